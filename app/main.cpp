@@ -1,21 +1,18 @@
+// velmorine: the game in a window, or headless for simulations and tests.
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "engine/Backends/Headless/HeadlessDriver.h"
+#include "AppOptions.h"
+#include "HeadlessRun.h"
 
 int main(int argc, char** argv) {
-    int frames = 600;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        }
+    int exitCode = 0;
+    const auto options = App::ParseOptions(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
     }
-    Engine::HeadlessOptions options;
-    options.consoleLog = true;
-    Engine::HeadlessDriver driver(options);
-    driver.Step(frames);
-    std::printf("Ran %d frames.\n", frames);
-    return 0;
+    if (!options->headless) {
+        std::fprintf(stderr, "The window is not available in this build yet; running headless.\n");
+    }
+    return App::RunHeadless(*options);
 }
