@@ -1,0 +1,189 @@
+#include "engine/Storage/Preferences.h"
+
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "engine/Platform/Application.h"
+#include "engine/Platform/Log.h"
+#include "engine/Storage/FileSystem.h"
+#include "engine/Storage/PreferencesFile.h"
+
+namespace Engine {
+
+namespace {
+
+struct Store {
+    std::mutex mutex;
+    std::string pathOverride;
+    std::string path; ///< resolved when loaded, so that saves go where the values came from
+    bool loaded = false;
+    bool dirty = false;
+    PreferencesFile::Entries entries;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::string PathOf(const Store& store) {
+    return store.pathOverride.empty() ? FileSystem::Join(Application::persistentDataPath(), Preferences::FileName)
+                                      : store.pathOverride;
+}
+
+std::string FreeBrokenName(const std::string& path) {
+    std::string candidate = path + ".broken";
+    for (int i = 1; FileSystem::Exists(candidate) && i < 1000; ++i) {
+        candidate = path + ".broken." + std::to_string(i);
+    }
+    return candidate;
+}
+
+void KeepAside(const std::string& path, const std::string& reason) {
+    const std::string aside = FreeBrokenName(path);
+    try {
+        FileSystem::Move(path, aside);
+        Log::Warning("Preferences file '" + path + "' " + reason + "; starting with empty preferences (the file is kept as '" +
+                     aside + "').");
+    } catch (const std::exception& error) {
+        Log::Warning("Preferences file '" + path + "' " + reason + "; starting with empty preferences (it could not be kept aside: " +
+                     error.what() + ").");
+    }
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    try {
+        return FileSystem::ReadAllText(path);
+    } catch (const std::exception& error) {
+        KeepAside(path, std::string("could not be read (") + error.what() + ")");
+        return std::nullopt;
+    }
+}
+
+void Load(Store& store) {
+    store.loaded = true;
+    store.dirty = false;
+    store.entries.clear();
+    store.path = PathOf(store);
+    const std::string& path = store.path;
+    if (!FileSystem::Exists(path)) {
+        return;
+    }
+    const auto text = ReadText(path);
+    if (!text) {
+        return;
+    }
+    std::vector<std::string> skipped;
+    auto entries = PreferencesFile::Parse(*text, &skipped);
+    if (!entries) {
+        KeepAside(path, "is damaged");
+        return;
+    }
+    store.entries = std::move(*entries);
+    for (const auto& key : skipped) {
+        Log::Warning("Preferences file '" + path + "': the entry '" + key + "' is not a typed value and was left out.");
+    }
+}
+
+/// Locks the store and loads it on first use.
+class LoadedStore {
+public:
+    LoadedStore() : _lock(TheStore().mutex) {
+        if (!TheStore().loaded) {
+            Load(TheStore());
+        }
+    }
+    Store* operator->() { return &TheStore(); }
+
+private:
+    std::lock_guard<std::mutex> _lock;
+};
+
+template <typename T>
+T Get(const std::string& key, T defaultValue) {
+    LoadedStore store;
+    const auto found = store->entries.find(key);
+    if (found == store->entries.end()) {
+        return defaultValue;
+    }
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+void Set(const std::string& key, PreferenceValue value) {
+    LoadedStore store;
+    store->entries.insert_or_assign(key, std::move(value));
+    store->dirty = true;
+}
+
+} // namespace
+
+std::int32_t Preferences::GetInt(const std::string& key, std::int32_t defaultValue) { return Get(key, defaultValue); }
+
+void Preferences::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
+
+void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) { return Get(key, defaultValue); }
+
+void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+bool Preferences::HasKey(const std::string& key) {
+    LoadedStore store;
+    return store->entries.count(key) > 0;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    LoadedStore store;
+    if (store->entries.erase(key) > 0) {
+        store->dirty = true;
+    }
+}
+
+void Preferences::DeleteAll() {
+    LoadedStore store;
+    store->entries.clear();
+    store->dirty = true;
+}
+
+bool Preferences::Save() {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.loaded || !store.dirty) {
+        return true;
+    }
+    const std::string& path = store.path;
+    try {
+        const std::string folder = FileSystem::DirectoryName(path);
+        if (!folder.empty()) {
+            FileSystem::CreateDirectory(folder);
+        }
+        FileSystem::WriteAllTextAtomic(path, PreferencesFile::Format(store.entries));
+    } catch (const std::exception& error) {
+        Log::Error("Could not save the preferences to '" + path + "': " + error.what());
+        return false;
+    }
+    store.dirty = false;
+    return true;
+}
+
+std::string Preferences::FilePath() {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    return store.loaded ? store.path : PathOf(store);
+}
+
+void Preferences::ResetForTests(const std::string& filePath) {
+    auto& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.pathOverride = filePath;
+    store.loaded = false;
+    store.dirty = false;
+    store.entries.clear();
+}
+
+} // namespace Engine
