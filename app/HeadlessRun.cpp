@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "RunSetup.h"
 #include "RunSummary.h"
 #include "engine/Backends/Headless/HeadlessDriver.h"
+#include "engine/Platform/Application.h"
 #include "engine/Time/Time.h"
 
 namespace App {
@@ -20,10 +22,11 @@ int RunHeadless(const AppOptions& options) {
     headless.seed = options.seed;
     headless.consoleLog = true;
     Engine::HeadlessDriver driver(headless);
+    const RunSetup setup(options);
 
     const auto wallStart = std::chrono::steady_clock::now();
     const std::int64_t frameLimit = options.frames.value_or(options.seconds || options.untilQuit ? INT64_MAX : kDefaultFrameLimit);
-    while (driver.Frames() < frameLimit) {
+    while (driver.Frames() < frameLimit && !Engine::Application::IsQuitRequested()) {
         if (options.seconds && Engine::Time::timeAsDouble() >= *options.seconds - Engine::kElapsedTolerance) {
             break;
         }

@@ -1,0 +1,23 @@
+#pragma once
+// What every run does before its first frame and after its last, window or not.
+#include <memory>
+
+#include "AppOptions.h"
+#include "engine/Platform/Log.h"
+
+namespace App {
+
+class RunSetup {
+public:
+    /// Points the data and asset folders where the options say and opens the log file.
+    explicit RunSetup(const AppOptions& options);
+    /// Raises the quitting notification, which saves the preferences, and closes the log file.
+    ~RunSetup();
+    RunSetup(const RunSetup&) = delete;
+    RunSetup& operator=(const RunSetup&) = delete;
+
+private:
+    std::shared_ptr<Engine::FileLogSink> _logFile;
+};
+
+} // namespace App
