@@ -14,9 +14,9 @@ struct IProbe {
 class Probe : public Engine::Behaviour, public IProbe {};
 class SpecialProbe : public Probe {};
 
-using QueryTest = EngineTest;
+using ComponentQueryTest = EngineTest;
 
-TEST_F(QueryTest, ChildrenQueriesArePreOrderAndSkipInactiveUnlessAsked) {
+TEST_F(ComponentQueryTest, ChildrenQueriesArePreOrderAndSkipInactiveUnlessAsked) {
     auto* root = GameObject::Create("Root");
     auto* a = GameObject::Create("A", &root->transform());
     auto* a1 = GameObject::Create("A1", &a->transform());
@@ -33,7 +33,7 @@ TEST_F(QueryTest, ChildrenQueriesArePreOrderAndSkipInactiveUnlessAsked) {
     EXPECT_EQ(root->transform().Find("A/A1"), &a1->transform());
 }
 
-TEST_F(QueryTest, SceneWideFindFollowsCreationAndActivation) {
+TEST_F(ComponentQueryTest, SceneWideFindFollowsCreationAndActivation) {
     auto* first = GameObject::Create("First")->AddComponent<Probe>();
     EXPECT_EQ(Engine::FindObjectOfType<Probe>(), first); // builds the index
     auto* second = GameObject::Create("Second")->AddComponent<SpecialProbe>();
@@ -49,7 +49,7 @@ TEST_F(QueryTest, SceneWideFindFollowsCreationAndActivation) {
     EXPECT_EQ(GameObject::Find("Second"), nullptr);
 }
 
-TEST_F(QueryTest, PersistentRootsStayFindableAndKeepTheirScene) {
+TEST_F(ComponentQueryTest, PersistentRootsStayFindableAndKeepTheirScene) {
     auto* keeper = GameObject::Create("Keeper");
     auto& scenes = Engine::Runtime::Instance().Scenes();
     scenes.DontDestroyOnLoad(*keeper);
