@@ -1,8 +1,23 @@
 #include "AppOptions.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 namespace App {
+
+std::optional<ScriptedClick> ParseScriptedClick(const std::string& text) {
+    ScriptedClick click;
+    long long frame = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%f,%f@%lld%c", &click.x, &click.y, &frame, &tail) != 3 || frame < 1 ||
+        !std::isfinite(click.x) || !std::isfinite(click.y)) {
+        return std::nullopt;
+    }
+    click.frame = frame;
+    return click;
+}
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
@@ -18,6 +33,19 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--levels", options.levels, "With --autoplay: how many levels to play")->check(CLI::PositiveNumber);
     cli.add_option("--screenshot", options.screenshotPath, "Save the window's picture (PNG) after the last frame");
     cli.add_option("--summary-json", options.summaryJsonPath, "Write the run's summary as JSON to FILE");
+    cli.add_option("--test-scene", options.testScene,
+                   "Diagnostic: show a scene built in code instead of the game (\"drawing\": a sprite, a line, "
+                   "particles, world text and a button)")
+        ->check(CLI::IsMember({"drawing"}));
+    cli.add_option_function<std::vector<std::string>>(
+           "--script-click",
+           [&options](const std::vector<std::string>& texts) {
+               for (const auto& text : texts) {
+                   options.scriptClicks.push_back(*ParseScriptedClick(text));
+               }
+           },
+           "Diagnostic: in the window, click at X,Y (pixels from the bottom-left) on frame N, written X,Y@N")
+        ->check([](const std::string& text) { return ParseScriptedClick(text) ? "" : "expected X,Y@FRAME"; });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

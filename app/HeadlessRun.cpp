@@ -21,6 +21,7 @@ int RunHeadless(const AppOptions& options) {
     Engine::HeadlessOptions headless;
     headless.seed = options.seed;
     headless.consoleLog = true;
+    headless.sceneName.clear(); // the game brings its own scenes
     Engine::HeadlessDriver driver(headless);
     const RunSetup setup(options);
 
@@ -37,6 +38,7 @@ int RunHeadless(const AppOptions& options) {
     summary.seed = options.seed;
     summary.frames = driver.Frames();
     summary.gameSeconds = Engine::Time::timeAsDouble();
+    summary.scenesLoaded = setup.ScenesLoaded();
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     summary.infoLines = Engine::Log::Count(Engine::LogLevel::Info);
     summary.warningLines = Engine::Log::Count(Engine::LogLevel::Warning);

@@ -1,6 +1,8 @@
 #pragma once
 // What every run does before its first frame and after its last, window or not.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AppOptions.h"
 #include "engine/Platform/Log.h"
@@ -16,8 +18,12 @@ public:
     RunSetup(const RunSetup&) = delete;
     RunSetup& operator=(const RunSetup&) = delete;
 
+    /// Names of the scenes loaded so far, in load order.
+    const std::vector<std::string>& ScenesLoaded() const { return *_scenesLoaded; }
+
 private:
     std::shared_ptr<Engine::FileLogSink> _logFile;
+    std::shared_ptr<std::vector<std::string>> _scenesLoaded = std::make_shared<std::vector<std::string>>();
 };
 
 } // namespace App

@@ -1,9 +1,7 @@
 // velmorine: the game in a window, or headless for simulations and tests.
-#include <chrono>
-#include <cstdio>
-
 #include "AppOptions.h"
 #include "HeadlessRun.h"
+#include "WindowRun.h"
 
 int main(int argc, char** argv) {
     int exitCode = 0;
@@ -11,8 +9,5 @@ int main(int argc, char** argv) {
     if (!options) {
         return exitCode;
     }
-    if (!options->headless) {
-        std::fprintf(stderr, "The window is not available in this build yet; running headless.\n");
-    }
-    return App::RunHeadless(*options);
+    return options->headless ? App::RunHeadless(*options) : App::RunWindow(*options);
 }

@@ -8,6 +8,7 @@ class Object;
 enum class FramePhase {
     Input,           ///< start of the frame: input is sampled
     FixedStep,       ///< once per fixed step, after FixedUpdate: physics and contact messages
+    AfterStart,      ///< after the frame's Start calls, before Update: post-start entry points
     Animate,         ///< after LateUpdate: animators, tweens, feedbacks, particles
     Draw,            ///< drawing
     SceneActivation, ///< last: completed scene loads are activated

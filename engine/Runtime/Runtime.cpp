@@ -51,10 +51,21 @@ void Runtime::AddSystem(std::type_index type, std::unique_ptr<IEngineSystem> sys
 }
 
 void Runtime::StepSystems(FramePhase phase) {
-    for (std::size_t i = 0; i < _systems.size(); ++i) {
-        IEngineSystem* system = _systems[i].system.get();
+    // Over a snapshot: a system created while another steps (inserted before it by priority)
+    // joins from the next phase on and never makes a running system step twice. Systems are
+    // never removed before Reset, so the pointers stay valid.
+    std::vector<IEngineSystem*> local;
+    std::vector<IEngineSystem*>& snapshot = _steppingSystems ? local : _systemSnapshot;
+    snapshot.clear();
+    for (const auto& entry : _systems) {
+        snapshot.push_back(entry.system.get());
+    }
+    const bool outermost = !_steppingSystems;
+    _steppingSystems = true;
+    for (IEngineSystem* system : snapshot) {
         Guarded([&] { system->Step(phase); });
     }
+    _steppingSystems = !outermost;
 }
 
 // --- finds ---------------------------------------------------------------------------------
@@ -193,6 +204,7 @@ void Runtime::Frame(double unscaledDeltaSeconds) {
     StepSystems(FramePhase::Input);
     RunFixedSteps();
     RunStarts();
+    StepSystems(FramePhase::AfterStart);
     RunPhase(_updates, Behaviour::NoUpdate, &Behaviour::Update);
     _routines.ResumeFrameWaits();
     _tasks.Tick();

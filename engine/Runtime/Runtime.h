@@ -4,7 +4,8 @@
 // One frame, in this order:
 //   1. time is stamped; input is sampled (systems, FramePhase::Input)
 //   2. fixed steps, as many as scaled time requires: FixedUpdate, then FramePhase::FixedStep
-//   3. Start for behaviours that became active and enabled before this frame, then Update
+//   3. Start for behaviours that became active and enabled before this frame, then
+//      FramePhase::AfterStart, then Update
 //   4. routines waiting on time, frames or predicates
 //   5. task continuations (the main-thread queue, then task waits)
 //   6. LateUpdate
@@ -152,6 +153,8 @@ private:
     RoutineScheduler _routines;
     TaskScheduler _tasks;
     std::vector<SystemEntry> _systems;
+    std::vector<IEngineSystem*> _systemSnapshot;
+    bool _steppingSystems = false;
 
     std::vector<GameObject*> _gameObjects;
     std::vector<Component*> _components;

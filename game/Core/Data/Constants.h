@@ -3,14 +3,15 @@
 
 namespace Core::Data::Constants {
 
-/// Scene names and the asset paths the engine reports for them.
+/// Scene names and the asset paths the engine reports for them: the scene files live in the
+/// asset folder's Scenes/ and their paths are "Assets/Scenes/<name>.scene".
 namespace Scenes {
 inline constexpr std::string_view Bootstrap = "Bootstrap";
-inline constexpr std::string_view BootstrapPath = "Assets/Application/Scenes/Bootstrap.scene";
+inline constexpr std::string_view BootstrapPath = "Assets/Scenes/Bootstrap.scene";
 inline constexpr std::string_view GameScene = "Game";
-inline constexpr std::string_view GameScenePath = "Assets/Application/Scenes/Game.scene";
+inline constexpr std::string_view GameScenePath = "Assets/Scenes/Game.scene";
 inline constexpr std::string_view LevelScene = "Level";
-inline constexpr std::string_view LevelScenePath = "Assets/Application/Scenes/Level.scene";
+inline constexpr std::string_view LevelScenePath = "Assets/Scenes/Level.scene";
 } // namespace Scenes
 
 /// Base draw orders of each kind of scene object; a greater value draws on top.

@@ -1,6 +1,7 @@
 #include "Modules/Analytic/Impl/AnalyticModel.h"
 
 #include "engine/Platform/Errors.h"
+#include "engine/Platform/Log.h"
 
 namespace Modules::Analytic::Impl {
 
@@ -18,6 +19,7 @@ AnalyticModel::AnalyticModel(std::shared_ptr<SaveLoad::ISaveLoadService> saveLoa
 void AnalyticModel::Load() {
     _analyticData = _saveLoadService->LoadAnalyticData();
     _isDataDirty = false;
+    Engine::Log::Info("Analytics data loaded: launch number " + std::to_string(_analyticData->LaunchNumber()));
 }
 
 Data::AnalyticData& AnalyticModel::Record() {

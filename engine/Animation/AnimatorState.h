@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Animation/AnimationClip.h"
+
+#include <string>
+
+namespace Engine {
+
+struct AnimatorState {
+    std::string name;
+    AnimationClip clip;
+    float speed = 1.0f; ///< multiplies the animator's speed while in this state
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+// Scales a transform's local scale over the feedback's duration: to a destination (from the
+// scale it has when the feedback begins, or from `start`), or by a curve, where the scale is
+// the initial scale times remap(curve(t)) scaled by the play's intensity around 1, so a curve
+// from 0 up to 1 and back with remap 1 to 1.2 gives a short swell.
+#include "engine/Animation/Feedbacks/Feedback.h"
+#include "engine/Animation/Feedbacks/FeedbackCurve.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Objects/Transform.h"
+
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+class ScaleFeedback : public Feedback {
+public:
+    enum class Mode { ToDestination, Curve };
+
+    /// The scaled transform; the player's own when unset.
+    Ref<Transform> target;
+    Mode mode = Mode::ToDestination;
+    std::optional<Vector3> start;
+    Vector3 destination = Vector3::one();
+    /// Progress shape in ToDestination; the multiplier's shape in Curve.
+    FeedbackCurve curve;
+    float remapZero = 1.0f;
+    float remapOne = 1.5f;
+
+    ScaleFeedback() { timing.duration = 1.0f; }
+
+    void RemapReferences(const CloneContext& context) override { Remap(target, context); }
+    std::unique_ptr<Feedback> Clone() const override { return std::make_unique<ScaleFeedback>(*this); }
+
+protected:
+    void OnBegin(const FeedbackContext& context) override;
+    void OnProgress(float t) override;
+
+private:
+    Transform* Target() const;
+    Vector3 _initial = Vector3::one();
+    Vector3 _from = Vector3::one();
+};
+
+} // namespace Engine

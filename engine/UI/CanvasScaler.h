@@ -1,0 +1,44 @@
+#pragma once
+// CanvasScaler: sets the scale factor of the screen-space canvas on its object. With
+// ScaleWithScreenSize the canvas is laid out at referenceResolution and scaled to the screen:
+// MatchWidthOrHeight blends (in log space) between matching the width (0) and the height (1);
+// Expand scales so the whole reference fits, Shrink so it covers the screen.
+#include "engine/Math/Vector2.h"
+#include "engine/Objects/Behaviour.h"
+
+namespace Engine {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+class CanvasScaler : public Behaviour {
+  public:
+    CanvasScaleMode uiScaleMode() const { return _mode; }
+    void SetUiScaleMode(CanvasScaleMode mode) { _mode = mode; }
+    /// The factor in ConstantPixelSize mode.
+    float scaleFactor() const { return _scaleFactor; }
+    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    Vector2 referenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    ScreenMatchMode screenMatchMode() const { return _matchMode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { _matchMode = mode; }
+    /// 0 matches the width, 1 the height.
+    float matchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match) { _match = match; }
+    /// The dpi the layout was made for, in ConstantPhysicalSize mode.
+    float defaultSpriteDPI() const { return _spriteDpi; }
+    void SetDefaultSpriteDPI(float dpi) { _spriteDpi = dpi; }
+
+    /// The factor for a screen of `screenSize` pixels at `dpi`; never 0 or negative.
+    float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
+
+  private:
+    CanvasScaleMode _mode = CanvasScaleMode::ConstantPixelSize;
+    float _scaleFactor = 1.0f;
+    Vector2 _referenceResolution{800.0f, 600.0f};
+    ScreenMatchMode _matchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float _match = 0.0f;
+    float _spriteDpi = 96.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#include "engine/UI/Graphic.h"
+
+#include "engine/Objects/GameObject.h"
+#include "engine/Runtime/Runtime.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasUpdateSystem.h"
+
+namespace Engine {
+
+void Graphic::Awake() {
+    Runtime::Instance().System<CanvasUpdateSystem>();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
+
+Canvas* Graphic::canvas() const {
+    for (const Transform* node = &transform(); node; node = node->parent()) {
+        for (Canvas* found : node->gameObject().GetComponents<Canvas>()) {
+            if (found->enabled()) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

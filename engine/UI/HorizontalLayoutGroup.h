@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Engine {
+
+/// Children left to right.
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+  public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+} // namespace Engine

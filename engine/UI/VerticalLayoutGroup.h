@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Engine {
+
+/// Children top to bottom.
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+  public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#include "Features/GameClasses.h"
+
+#include "Features/GameCore/Impl/GameSceneManagementService.h"
+#include "Features/Initialization/Installers/ApplicationContextInstaller.h"
+#include "Features/Initialization/Installers/GameGlobalContextInstaller.h"
+#include "engine/Assets/ClassRegistry.h"
+
+namespace Features {
+
+void RegisterGameClasses() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    using namespace Initialization::Installers;
+    Engine::ClassRegistry::Register<ApplicationContextInstaller>("ApplicationContextInstaller");
+    Engine::ClassRegistry::Register<GameGlobalContextInstaller>("GameGlobalContextInstaller");
+    Engine::ClassRegistry::Register<GameSceneContextInstaller>("GameSceneContextInstaller");
+    Engine::ClassRegistry::Register<PreloadingSceneContextInstaller>("PreloadingSceneContextInstaller");
+    Engine::ClassRegistry::Register<GameCore::Impl::GameSceneManagementService>("GameSceneManagementService");
+}
+
+} // namespace Features

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Injection/LifetimeScope.h"
+
+namespace Features::Initialization::Installers {
+
+/// The scope of services that outlive scene loads below the application scope (views,
+/// wallet, settings, items, locations, cards). Its object survives scene loads.
+class GameGlobalContextInstaller final : public Engine::LifetimeScope {
+public:
+    void Awake() override;
+
+protected:
+    void Configure(Engine::ContainerBuilder& builder) override;
+};
+
+/// The game scene's scope: the start entry point and the scene's own services.
+class GameSceneContextInstaller final : public Engine::LifetimeScope {
+protected:
+    void Configure(Engine::ContainerBuilder& builder) override;
+};
+
+/// The preloading scene's scope: no registrations; its objects take their parent's services.
+class PreloadingSceneContextInstaller final : public Engine::LifetimeScope {};
+
+} // namespace Features::Initialization::Installers
