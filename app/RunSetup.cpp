@@ -1,15 +1,22 @@
 #include "RunSetup.h"
 
 #include "Core/Data/Constants.h"
+#include "DrawingTestScene.h"
 #include "Features/GameClasses.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Platform/Application.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/FileSystem.h"
+#include "engine/Time/Time.h"
 
 namespace App {
 
-RunSetup::RunSetup(const AppOptions& options) {
+namespace {
+// Without an explicit limit a headless run plays ten minutes of game time at most.
+constexpr std::int64_t kDefaultHeadlessFrameLimit = 60 * 60 * 10;
+} // namespace
+
+RunSetup::RunSetup(const AppOptions& options) : _options(options) {
     if (!options.dataDir.empty()) {
         Engine::Application::SetPersistentDataPath(options.dataDir);
     }
@@ -19,6 +26,10 @@ RunSetup::RunSetup(const AppOptions& options) {
     }
     _logFile = std::make_shared<Engine::FileLogSink>(Engine::FileSystem::Join(Engine::Application::persistentDataPath(), "velmorine.log"));
     Engine::Log::AddSink(_logFile);
+    if (!options.testScene.empty()) {
+        BuildDrawingTestScene(); // stands alone: the game's scenes would load over it
+        return;
+    }
     Features::RegisterGameClasses();
     Engine::SceneManager::sceneLoaded() += Engine::Delegate<Engine::Scene, Engine::LoadSceneMode>(
         [scenes = _scenesLoaded](Engine::Scene scene, Engine::LoadSceneMode) {
@@ -31,6 +42,32 @@ RunSetup::RunSetup(const AppOptions& options) {
 RunSetup::~RunSetup() {
     Engine::Application::NotifyQuitting();
     Engine::Log::RemoveSink(_logFile);
+}
+
+bool RunSetup::LimitReached(std::int64_t frames) const {
+    if (Engine::Application::IsQuitRequested()) {
+        return true;
+    }
+    if (_options.frames) {
+        return frames >= *_options.frames;
+    }
+    if (_options.seconds) {
+        return Engine::Time::timeAsDouble() >= *_options.seconds - Engine::kElapsedTolerance;
+    }
+    return _options.headless && !_options.untilQuit && frames >= kDefaultHeadlessFrameLimit;
+}
+
+RunSummary RunSetup::Summarize(std::int64_t frames, double wallSeconds) const {
+    RunSummary summary;
+    summary.seed = _options.seed;
+    summary.frames = frames;
+    summary.gameSeconds = Engine::Time::timeAsDouble();
+    summary.wallSeconds = wallSeconds;
+    summary.scenesLoaded = *_scenesLoaded;
+    summary.infoLines = Engine::Log::Count(Engine::LogLevel::Info);
+    summary.warningLines = Engine::Log::Count(Engine::LogLevel::Warning);
+    summary.errorLines = Engine::Log::Count(Engine::LogLevel::Error);
+    return summary;
 }
 
 } // namespace App

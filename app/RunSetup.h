@@ -1,27 +1,35 @@
 #pragma once
-// What every run does before its first frame and after its last, window or not.
+// What every run does, window or not: before its first frame (folders, log file, content
+// classes, the first scene), while it runs (its limits) and after its last frame (the summary,
+// the quitting notification that saves the preferences).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "RunSummary.h"
 #include "engine/Platform/Log.h"
 
 namespace App {
 
 class RunSetup {
 public:
-    /// Points the data and asset folders where the options say and opens the log file.
+    /// Points the data and asset folders where the options say, opens the log file and asks
+    /// for the first scene: the game's bootstrap scene, or the diagnostic test scene.
     explicit RunSetup(const AppOptions& options);
     /// Raises the quitting notification, which saves the preferences, and closes the log file.
     ~RunSetup();
     RunSetup(const RunSetup&) = delete;
     RunSetup& operator=(const RunSetup&) = delete;
 
-    /// Names of the scenes loaded so far, in load order.
-    const std::vector<std::string>& ScenesLoaded() const { return *_scenesLoaded; }
+    /// True once the frame or game-time limit of the options is reached, or the game quit.
+    bool LimitReached(std::int64_t frames) const;
+    /// The summary of the run so far.
+    RunSummary Summarize(std::int64_t frames, double wallSeconds) const;
 
 private:
+    const AppOptions& _options;
     std::shared_ptr<Engine::FileLogSink> _logFile;
     std::shared_ptr<std::vector<std::string>> _scenesLoaded = std::make_shared<std::vector<std::string>>();
 };
