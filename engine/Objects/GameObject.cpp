@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Objects/RectTransform.h"
+#include "engine/Platform/Log.h"
 #include "engine/Runtime/Runtime.h"
 
 namespace Engine {
@@ -45,6 +46,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::Detach(Component* component) {
     _components.erase(std::remove(_components.begin(), _components.end(), component), _components.end());
+}
+
+void GameObject::SetLayer(std::int32_t layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Warning("A game object's layer must be from 0 to 31; '" + name() + "' keeps layer " + std::to_string(_layer));
+        return;
+    }
+    _layer = layer;
 }
 
 void GameObject::SetActive(bool active) {

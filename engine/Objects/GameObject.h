@@ -34,7 +34,8 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return _tag == tag; }
     std::int32_t layer() const { return _layer; }
-    void SetLayer(std::int32_t layer) { _layer = layer; }
+    /// Layers are 0..31; another value is refused with a warning.
+    void SetLayer(std::int32_t layer);
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }

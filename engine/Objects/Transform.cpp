@@ -14,6 +14,7 @@ Vector3 Divide(Vector3 a, Vector3 b) { return {a.x * SafeInverse(b.x), a.y * Saf
 } // namespace
 
 void Transform::MarkDirty() {
+    ++_changeStamp;
     _hasChanged = true;
     if (_dirty) {
         return; // a dirty transform's descendants are dirty already

@@ -3,6 +3,7 @@
 // ones included). World values are cached and recomputed only when this transform or one
 // above it changed. Left-handed, Y up; scale composes per axis (no skew).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
     Vector3 TransformVector(Vector3 vector) const;
     Vector3 InverseTransformVector(Vector3 vector) const;
 
+    /// Goes up whenever any transform changes: a cache of world poses (the physics broad phase)
+    /// is still valid while it stays the same.
+    static std::uint64_t ChangeStamp() { return _changeStamp; }
+
     /// Set when any value of this transform changed; the game clears it.
     bool hasChanged() const { return _hasChanged; }
     void SetHasChanged(bool changed) { _hasChanged = changed; }
@@ -86,6 +91,7 @@ private:
     void DetachFromParent();
     void AttachTo(Transform* parent, std::size_t index);
 
+    static inline std::uint64_t _changeStamp = 0;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition = Vector3::zero();
