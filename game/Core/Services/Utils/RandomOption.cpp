@@ -5,6 +5,7 @@
 
 #include "engine/Math/Random.h"
 #include "engine/Math/RandomGenerator.h"
+#include "engine/Physics/NavMesh.h"
 #include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
 #include "engine/Time/Clock.h"
@@ -47,6 +48,16 @@ int GetRandomItem(const std::vector<float>& probabilities) {
         }
     }
     throw Engine::InvalidOperationError("Something went wrong with the random selection.");
+}
+
+Engine::Vector3 GetRandomPointOnRadius(Engine::Vector3 center, float radius, bool checkNavMesh) {
+    const float angle = Engine::Random::Range(0.0f, 6.2831855f);
+    const Engine::Vector3 point = center + Engine::Vector3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
+    if (!checkNavMesh) {
+        return point;
+    }
+    Engine::NavMeshHit hit;
+    return Engine::NavMesh::SamplePosition(point, hit, 2.0f, Engine::NavMesh::AllAreas) ? hit.position : Engine::Vector3::zero();
 }
 
 bool RandomTrueOrFalse(float probability) {
