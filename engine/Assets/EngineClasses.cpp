@@ -1,11 +1,13 @@
 #include "engine/Assets/EngineClasses.h"
 
 #include "engine/Assets/ClassRegistry.h"
+#include "engine/Physics/PhysicsClasses.h"
 
 namespace Engine {
 
 void RegisterEngineClasses() {
-    // No engine component is authored in content yet; each facility adds its classes here.
+    // Each facility that has authored components registers them through its own function.
+    RegisterPhysicsClasses();
 }
 
 } // namespace Engine

@@ -7,6 +7,11 @@ namespace Engine {
 /// transform, so in the world it is an oriented box.
 class BoxCollider final : public Collider {
 public:
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.template Inherit<Collider>().Field("center", &BoxCollider::_center).Field("size", &BoxCollider::_size);
+    }
+
     Vector3 center() const { return _center; }
     void SetCenter(Vector3 center);
     /// Full edge lengths; negative components count by their absolute value.

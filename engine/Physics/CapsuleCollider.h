@@ -9,6 +9,15 @@ namespace Engine {
 /// with the scale of its own axis.
 class CapsuleCollider final : public Collider {
 public:
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.template Inherit<Collider>()
+            .Field("center", &CapsuleCollider::_center)
+            .Field("radius", &CapsuleCollider::_radius)
+            .Field("height", &CapsuleCollider::_height)
+            .Field("direction", &CapsuleCollider::_direction);
+    }
+
     Vector3 center() const { return _center; }
     void SetCenter(Vector3 center);
     float radius() const { return _radius; }

@@ -19,6 +19,12 @@ class Rigidbody;
 
 class Collider : public Behaviour {
 public:
+    /// Authored fields: "isTrigger".
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.Field("isTrigger", &Collider::_isTrigger);
+    }
+
     /// A trigger reports contacts (OnTriggerEnter/Stay/Exit) instead of collisions.
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);

@@ -13,6 +13,11 @@ namespace Engine {
 
 class Collider2D : public Behaviour {
 public:
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.Field("isTrigger", &Collider2D::_isTrigger).Field("offset", &Collider2D::_offset);
+    }
+
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
     /// Local offset of the area from the transform's origin.

@@ -14,6 +14,11 @@ namespace Engine {
 
 class Rigidbody final : public Behaviour {
 public:
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.Field("isKinematic", &Rigidbody::_isKinematic).Field("useGravity", &Rigidbody::_useGravity);
+    }
+
     bool isKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool kinematic) { _isKinematic = kinematic; }
     /// Kept as data; nothing falls.

@@ -7,6 +7,11 @@ namespace Engine {
 /// absolute axis of the transform's scale.
 class SphereCollider final : public Collider {
 public:
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.template Inherit<Collider>().Field("center", &SphereCollider::_center).Field("radius", &SphereCollider::_radius);
+    }
+
     Vector3 center() const { return _center; }
     void SetCenter(Vector3 center);
     float radius() const { return _radius; }
