@@ -1,8 +1,10 @@
 #include "Features/GameClasses.h"
 
+#include "Features/Bots/BotClasses.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 #include "Features/Initialization/Installers/ApplicationContextInstaller.h"
 #include "Features/Initialization/Installers/GameGlobalContextInstaller.h"
+#include "Features/MainPoints/MainPointClasses.h"
 #include "engine/Assets/ClassRegistry.h"
 
 namespace Features {
@@ -19,6 +21,8 @@ void RegisterGameClasses() {
     Engine::ClassRegistry::Register<GameSceneContextInstaller>("GameSceneContextInstaller");
     Engine::ClassRegistry::Register<PreloadingSceneContextInstaller>("PreloadingSceneContextInstaller");
     Engine::ClassRegistry::Register<GameCore::Impl::GameSceneManagementService>("GameSceneManagementService");
+    Bots::RegisterBotClasses();
+    MainPoints::RegisterMainPointClasses();
 }
 
 } // namespace Features
