@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 /// The timing of one clip: nothing is sampled here (no curves), only its length, whether it
 /// loops, and the events it raises.
 struct AnimationClip {
@@ -13,6 +15,8 @@ struct AnimationClip {
     float length = 1.0f; ///< seconds
     bool loop = false;
     std::vector<AnimationEvent> events;
+
+    static void Describe(FieldList<AnimationClip>& fields);
 };
 
 } // namespace Engine

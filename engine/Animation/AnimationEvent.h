@@ -3,6 +3,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 /// A moment of a clip that calls the receivers on the animator's object, with an optional
 /// argument of each kind.
 struct AnimationEvent {
@@ -11,6 +13,8 @@ struct AnimationEvent {
     std::string stringParameter;
     int intParameter = 0;
     float floatParameter = 0.0f;
+
+    static void Describe(FieldList<AnimationEvent>& fields);
 };
 
 } // namespace Engine

@@ -26,6 +26,10 @@
 
 namespace Engine {
 
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
+
 class Animator : public Behaviour {
 public:
     /// The id of a parameter or state name (stable across runs and platforms).
@@ -79,6 +83,10 @@ public:
     /// Joins the animator system. A subclass that overrides Awake calls this one first.
     void Awake() override;
 
+    /// Authored: controller (an AnimatorController asset path, bound as it is set), speed,
+    /// updateMode.
+    static void Describe(PropertyList<Animator>& fields);
+
 private:
     struct Value {
         AnimatorControllerParameterType type = AnimatorControllerParameterType::Bool;
@@ -125,5 +133,8 @@ private:
     bool _fresh = false;     ///< the play has not advanced yet: events at its start time still fire
     std::uint64_t _play = 0; ///< counts plays, so events of a replaced play stop firing
 };
+
+/// The controller goes through SetRuntimeAnimatorController, which binds it.
+template <> const std::vector<FieldInfo>& FieldsOf<Animator>();
 
 } // namespace Engine

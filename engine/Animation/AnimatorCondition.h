@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/Assets/EnumNames.h"
+
+#include <array>
 #include <string>
 
 namespace Engine {
@@ -11,11 +14,23 @@ enum class AnimatorConditionMode {
     Equals,   ///< int (or float) equal to the threshold
     NotEqual, ///< int (or float) not equal to the threshold
 };
+constexpr std::array<EnumName<AnimatorConditionMode>, 6> DescribeEnum(AnimatorConditionMode) {
+    return {{{"If", AnimatorConditionMode::If},
+             {"IfNot", AnimatorConditionMode::IfNot},
+             {"Greater", AnimatorConditionMode::Greater},
+             {"Less", AnimatorConditionMode::Less},
+             {"Equals", AnimatorConditionMode::Equals},
+             {"NotEqual", AnimatorConditionMode::NotEqual}}};
+}
+
+template <typename T> class FieldList;
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0.0f;
+
+    static void Describe(FieldList<AnimatorCondition>& fields);
 };
 
 } // namespace Engine

@@ -5,10 +5,14 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 struct AnimatorState {
     std::string name;
     AnimationClip clip;
     float speed = 1.0f; ///< multiplies the animator's speed while in this state
+
+    static void Describe(FieldList<AnimatorState>& fields);
 };
 
 } // namespace Engine

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 /// A way from one state (or from any state) to another. It is taken when every condition holds
 /// and, with an exit time, once the source state's normalised time has reached it. A transition
 /// with neither conditions nor exit time is never taken. The switch is immediate: `duration`
@@ -20,6 +22,8 @@ struct AnimatorStateTransition {
     float duration = 0.0f;
     /// For any-state transitions: may restart the state it leads to.
     bool canTransitionToSelf = true;
+
+    static void Describe(FieldList<AnimatorStateTransition>& fields);
 };
 
 } // namespace Engine

@@ -261,7 +261,11 @@ Object* ContentReader::ReadAsset(const Json& document, const std::string& file) 
             info->ReadFields(asset, *fields, context);
         }
         if (auto* settings = dynamic_cast<ScriptableObject*>(asset)) {
-            settings->OnLoaded();
+            try {
+                settings->OnLoaded();
+            } catch (const ContentError& error) {
+                context.Fail(error.what()); // a validation failure still names the file
+            }
         }
     } catch (const ContentError&) {
         ObjectRegistry::Release(asset);

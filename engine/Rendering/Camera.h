@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class Camera : public Behaviour {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -70,6 +72,10 @@ class Camera : public Behaviour {
     Ray ScreenPointToRay(Vector3 screen) const;
     Ray ScreenPointToRay(Vector2 screen) const { return ScreenPointToRay(Vector3(screen)); }
     Ray ViewportPointToRay(Vector3 viewport) const;
+
+    /// Authored: orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane,
+    /// backgroundColor, depth, cullingMask, rect ([x, y, width, height] fractions).
+    static void Describe(FieldList<Camera>& fields);
 
   private:
     /// View-space point at depth z for a viewport point.

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class Font : public Object {
   public:
     Font() { SetName("Font"); }
@@ -24,6 +26,9 @@ class Font : public Object {
     void SetPath(std::string path) { _path = std::move(path); }
     int size() const { return _size; }
     void SetSize(int size) { _size = size; }
+
+    /// A font asset file: path, size.
+    static void Describe(FieldList<Font>& fields);
 
   private:
     std::string _path;

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class LineRenderer : public Renderer {
   public:
     int positionCount() const { return static_cast<int>(_positions.size()); }
@@ -47,6 +49,10 @@ class LineRenderer : public Renderer {
 
     Bounds bounds() const override;
     bool HasContent() const override { return _positions.size() >= 2; }
+
+    /// Authored: the renderer's fields, positions, startWidth, endWidth, widthMultiplier,
+    /// startColor, endColor, useWorldSpace, loop.
+    static void Describe(FieldList<LineRenderer>& fields);
 
   private:
     std::vector<Vector3> _positions{Vector3::zero(), Vector3(0.0f, 0.0f, 1.0f)};

@@ -1,14 +1,21 @@
 #pragma once
 // Material: how a renderer's pixels are blended and tinted. Only the colour and the blend mode
 // matter to the front ends; the shader name is kept for content that names one.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Color.h"
 #include "engine/Objects/Object.h"
 
+#include <array>
 #include <string>
 
 namespace Engine {
 
 enum class BlendMode { Alpha, Additive };
+constexpr std::array<EnumName<BlendMode>, 2> DescribeEnum(BlendMode) {
+    return {{{"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}}};
+}
+
+template <typename T> class FieldList;
 
 class Material : public Object {
   public:
@@ -25,6 +32,9 @@ class Material : public Object {
     void SetBlend(BlendMode blend) { _blend = blend; }
     const std::string& shaderName() const { return _shaderName; }
     void SetShaderName(std::string name) { _shaderName = std::move(name); }
+
+    /// A material asset file: color, blend, shaderName.
+    static void Describe(FieldList<Material>& fields);
 
   private:
     Color _color = Color::white();

@@ -28,6 +28,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class ParticleSystem : public Renderer {
   public:
     struct Particle {
@@ -95,6 +97,10 @@ class ParticleSystem : public Renderer {
     void OnDisable() override;
     Bounds bounds() const override;
     bool HasContent() const override { return !_particles.empty(); }
+
+    /// Authored: the renderer's fields, main, emission, shape, colorOverLifetime,
+    /// sizeOverLifetime (records of their module's fields), sprite, useAutoRandomSeed, randomSeed.
+    static void Describe(FieldList<ParticleSystem>& fields);
 
   private:
     template <typename F> void ForEachChild(F&& action) const;

@@ -1,19 +1,39 @@
 #pragma once
 // The authored settings of a particle system, grouped as plain records.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/MinMax.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 enum class ParticleSystemSimulationSpace { Local, World };
+constexpr std::array<EnumName<ParticleSystemSimulationSpace>, 2> DescribeEnum(ParticleSystemSimulationSpace) {
+    return {{{"Local", ParticleSystemSimulationSpace::Local}, {"World", ParticleSystemSimulationSpace::World}}};
+}
 /// What happens once the system has stopped and its last particle (and its children's) died.
 enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+constexpr std::array<EnumName<ParticleSystemStopAction>, 4> DescribeEnum(ParticleSystemStopAction) {
+    return {{{"None", ParticleSystemStopAction::None},
+             {"Disable", ParticleSystemStopAction::Disable},
+             {"Destroy", ParticleSystemStopAction::Destroy},
+             {"Callback", ParticleSystemStopAction::Callback}}};
+}
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleSystemShapeType { Sphere, Hemisphere, Cone, Box, Circle };
+constexpr std::array<EnumName<ParticleSystemShapeType>, 5> DescribeEnum(ParticleSystemShapeType) {
+    return {{{"Sphere", ParticleSystemShapeType::Sphere},
+             {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+             {"Cone", ParticleSystemShapeType::Cone},
+             {"Box", ParticleSystemShapeType::Box},
+             {"Circle", ParticleSystemShapeType::Circle}}};
+}
 
 struct ParticleMainModule {
     /// Seconds of one emission cycle.
@@ -36,6 +56,8 @@ struct ParticleMainModule {
     bool useUnscaledTime = false;
     int maxParticles = 1000;
     ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+
+    static void Describe(FieldList<ParticleMainModule>& fields);
 };
 
 struct ParticleBurst {
@@ -48,6 +70,8 @@ struct ParticleBurst {
     float repeatInterval = 0.01f;
     /// Chance in [0, 1] that a repetition emits.
     float probability = 1.0f;
+
+    static void Describe(FieldList<ParticleBurst>& fields);
 };
 
 struct ParticleEmissionModule {
@@ -55,6 +79,8 @@ struct ParticleEmissionModule {
     /// Particles per second.
     MinMax rateOverTime = 10.0f;
     std::vector<ParticleBurst> bursts;
+
+    static void Describe(FieldList<ParticleEmissionModule>& fields);
 };
 
 /// Where particles start and which way they fly, in the system's local frame: the cone opens
@@ -72,6 +98,8 @@ struct ParticleShapeModule {
     Vector3 position = Vector3::zero();
     /// Euler degrees.
     Vector3 rotation = Vector3::zero();
+
+    static void Describe(FieldList<ParticleShapeModule>& fields);
 };
 
 /// Multiplies each particle's start colour by a blend from startColor to endColor over its life.
@@ -79,12 +107,16 @@ struct ParticleColorOverLifetimeModule {
     bool enabled = false;
     Color startColor = Color::white();
     Color endColor = Color::white();
+
+    static void Describe(FieldList<ParticleColorOverLifetimeModule>& fields);
 };
 
 /// Multiplies each particle's start size by the curve at its normalised age.
 struct ParticleSizeOverLifetimeModule {
     bool enabled = false;
     AnimationCurve size = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+
+    static void Describe(FieldList<ParticleSizeOverLifetimeModule>& fields);
 };
 
 } // namespace Engine

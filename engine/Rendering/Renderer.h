@@ -10,8 +10,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
+
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
 
 class Renderer : public Behaviour {
   public:
@@ -45,6 +50,9 @@ class Renderer : public Behaviour {
 
     void OnDestroy() override;
 
+    /// Authored: sortingLayerName, sortingOrder, material (an asset path).
+    static void Describe(PropertyList<Renderer>& fields);
+
   protected:
     Renderer() = default;
 
@@ -54,5 +62,8 @@ class Renderer : public Behaviour {
     Ref<Material> _shared;
     Ref<Material> _instance;
 };
+
+/// The layer is authored by name, through SetSortingLayerName's lookup.
+template <> const std::vector<FieldInfo>& FieldsOf<Renderer>();
 
 } // namespace Engine

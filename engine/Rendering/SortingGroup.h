@@ -4,8 +4,13 @@
 #include "engine/Objects/Behaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
+
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
 
 class SortingGroup : public Behaviour {
   public:
@@ -17,9 +22,14 @@ class SortingGroup : public Behaviour {
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    /// Authored: sortingLayerName, sortingOrder.
+    static void Describe(PropertyList<SortingGroup>& fields);
+
   private:
     int _sortingLayerId = 0;
     int _sortingOrder = 0;
 };
+
+template <> const std::vector<FieldInfo>& FieldsOf<SortingGroup>();
 
 } // namespace Engine

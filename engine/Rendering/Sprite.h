@@ -2,6 +2,7 @@
 // Sprite: a region of an image, or, where the content has no image, a shape that the front end
 // draws in a colour. Sizes are in pixels of the source; pixelsPerUnit turns them into world
 // units (100 pixels make one unit by default).
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Rect.h"
@@ -9,12 +10,29 @@
 #include "engine/Math/Vector4.h"
 #include "engine/Objects/Object.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 /// What a sprite without an image shows; None for an image sprite.
 enum class SpriteShape { None, Rectangle, RoundedRectangle, Circle, Ring, Triangle, Diamond, Hexagon, Star };
+constexpr std::array<EnumName<SpriteShape>, 9> DescribeEnum(SpriteShape) {
+    return {{{"None", SpriteShape::None},
+             {"Rectangle", SpriteShape::Rectangle},
+             {"RoundedRectangle", SpriteShape::RoundedRectangle},
+             {"Circle", SpriteShape::Circle},
+             {"Ring", SpriteShape::Ring},
+             {"Triangle", SpriteShape::Triangle},
+             {"Diamond", SpriteShape::Diamond},
+             {"Hexagon", SpriteShape::Hexagon},
+             {"Star", SpriteShape::Star}}};
+}
+
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
 
 class Sprite : public Object {
   public:
@@ -57,6 +75,11 @@ class Sprite : public Object {
     /// Local box in world units around the pivot, in the XY plane.
     Bounds bounds() const;
 
+    /// A sprite asset file: {"type": "Sprite", "fields": {...}} with texturePath, rect
+    /// [x, y, width, height] in pixels (for a shape, its size), pivot, pixelsPerUnit, border, or
+    /// shape and shapeColor for a drawn shape.
+    static void Describe(PropertyList<Sprite>& fields);
+
   private:
     std::string _texturePath;
     Rect _textureRect;
@@ -66,5 +89,8 @@ class Sprite : public Object {
     SpriteShape _shape = SpriteShape::None;
     Color _shapeColor = Color::white();
 };
+
+/// pixelsPerUnit goes through its setter, which refuses values of zero or less.
+template <> const std::vector<FieldInfo>& FieldsOf<Sprite>();
 
 } // namespace Engine

@@ -10,6 +10,7 @@
 namespace Engine {
 
 struct TextRun;
+template <typename T> class FieldList;
 
 class SpriteAsset : public Object {
   public:
@@ -25,6 +26,9 @@ class SpriteAsset : public Object {
     Sprite* Find(const std::string& name) const;
     /// The sprite a sprite run names (by name when it has one, else by index), or nullptr.
     Sprite* Resolve(const TextRun& run) const;
+
+    /// A sprite asset file: sprites, a list of sprite asset paths.
+    static void Describe(FieldList<SpriteAsset>& fields);
 
   private:
     std::vector<Ref<Sprite>> _sprites;

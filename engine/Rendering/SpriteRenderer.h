@@ -1,6 +1,7 @@
 #pragma once
 // SpriteRenderer: one sprite on a quad in its object's local XY plane, around the sprite's
 // pivot. An absent sprite draws nothing.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Rendering/Renderer.h"
@@ -10,7 +11,12 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
+constexpr std::array<EnumName<SpriteDrawMode>, 3> DescribeEnum(SpriteDrawMode) {
+    return {{{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}}};
+}
 
 class SpriteRenderer : public Renderer {
   public:
@@ -37,6 +43,10 @@ class SpriteRenderer : public Renderer {
 
     Bounds bounds() const override;
     bool HasContent() const override { return _sprite.IsAlive(); }
+
+    /// Authored: the renderer's fields, sprite (an asset path), color, flipX, flipY, drawMode,
+    /// size (Sliced and Tiled modes).
+    static void Describe(FieldList<SpriteRenderer>& fields);
 
   private:
     Ref<Sprite> _sprite;

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/Assets/EnumNames.h"
+
+#include <array>
 
 namespace Engine {
 
@@ -15,5 +18,16 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+constexpr std::array<EnumName<TextAnchor>, 9> DescribeEnum(TextAnchor) {
+    return {{{"UpperLeft", TextAnchor::UpperLeft},
+             {"UpperCenter", TextAnchor::UpperCenter},
+             {"UpperRight", TextAnchor::UpperRight},
+             {"MiddleLeft", TextAnchor::MiddleLeft},
+             {"MiddleCenter", TextAnchor::MiddleCenter},
+             {"MiddleRight", TextAnchor::MiddleRight},
+             {"LowerLeft", TextAnchor::LowerLeft},
+             {"LowerCenter", TextAnchor::LowerCenter},
+             {"LowerRight", TextAnchor::LowerRight}}};
+}
 
 } // namespace Engine

@@ -16,6 +16,10 @@
 
 namespace Engine {
 
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
+
 class TextMeshRenderer : public Renderer {
   public:
     static constexpr float kPointsPerUnit = 10.0f;
@@ -47,6 +51,10 @@ class TextMeshRenderer : public Renderer {
     Bounds bounds() const override;
     bool HasContent() const override { return !_text.empty(); }
 
+    /// Authored: the renderer's fields, text, fontSize, richText (through their setters, so the
+    /// runs follow), color, alignment, font and spriteAsset (asset paths), rectSize.
+    static void Describe(PropertyList<TextMeshRenderer>& fields);
+
   private:
     void Reparse();
 
@@ -60,5 +68,7 @@ class TextMeshRenderer : public Renderer {
     Vector2 _rectSize{20.0f, 5.0f};
     std::vector<TextRun> _runs;
 };
+
+template <> const std::vector<FieldInfo>& FieldsOf<TextMeshRenderer>();
 
 } // namespace Engine

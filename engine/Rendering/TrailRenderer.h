@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class TrailRenderer : public Renderer {
   public:
     struct Point {
@@ -48,6 +50,10 @@ class TrailRenderer : public Renderer {
     void Awake() override;
     Bounds bounds() const override;
     bool HasContent() const override { return WorldPositions().size() >= 2; }
+
+    /// Authored: the renderer's fields, time, startWidth, endWidth, startColor, endColor,
+    /// emitting, minVertexDistance.
+    static void Describe(FieldList<TrailRenderer>& fields);
 
   private:
     float _time = 5.0f;

@@ -15,6 +15,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class VirtualCamera : public Behaviour {
   public:
     struct Lens {
@@ -22,6 +24,8 @@ class VirtualCamera : public Behaviour {
         float orthographicSize = 5.0f;
         float nearClipPlane = 0.3f;
         float farClipPlane = 1000.0f;
+
+        static void Describe(FieldList<Lens>& fields);
     };
 
     Ref<Transform> Follow() const { return _follow; }
@@ -46,6 +50,10 @@ class VirtualCamera : public Behaviour {
 
     void Awake() override;
     void OnEnable() override;
+
+    /// Authored: follow and lookAt (transforms of the same file), priority, followOffset,
+    /// followDamping, overrideLens, lens.
+    static void Describe(FieldList<VirtualCamera>& fields);
 
   private:
     void Drive(float deltaSeconds);

@@ -8,6 +8,7 @@
 namespace Engine {
 
 using ButtonClickedEvent = UIEvent<>;
+template <typename T> class FieldList;
 
 class Button : public Selectable, public IPointerClickHandler {
   public:
@@ -15,6 +16,9 @@ class Button : public Selectable, public IPointerClickHandler {
     const ButtonClickedEvent& onClick() const { return _onClick; }
 
     void OnPointerClick(const PointerEventData& data) override;
+
+    /// Authored: the selectable's fields (listeners are added by code).
+    static void Describe(FieldList<Button>& fields);
 
   private:
     ButtonClickedEvent _onClick;

@@ -10,17 +10,29 @@
 // A canvas below another canvas is part of that canvas unless it overrides sorting, in which
 // case it draws as its own unit with its own sorting order and layer. Screen-space root canvases
 // have their transforms driven: position at the centre of their area, scale = scale factor.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Matrix4x4.h"
 #include "engine/Math/Rect.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Rendering/Camera.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+constexpr std::array<EnumName<RenderMode>, 3> DescribeEnum(RenderMode) {
+    return {{{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+             {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+             {"WorldSpace", RenderMode::WorldSpace}}};
+}
+
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
 
 class Canvas : public Behaviour {
   public:
@@ -71,6 +83,10 @@ class Canvas : public Behaviour {
 
     void Awake() override;
 
+    /// Authored: renderMode, sortingOrder, sortingLayerName, overrideSorting, worldCamera (a
+    /// camera of the same file), planeDistance, scaleFactor (used without a CanvasScaler).
+    static void Describe(PropertyList<Canvas>& fields);
+
   private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
@@ -80,5 +96,8 @@ class Canvas : public Behaviour {
     float _planeDistance = 100.0f;
     float _scaleFactor = 1.0f;
 };
+
+/// The layer is authored by name and the scale factor through its setter.
+template <> const std::vector<FieldInfo>& FieldsOf<Canvas>();
 
 } // namespace Engine

@@ -6,7 +6,13 @@
 #include "engine/Math/Mathf.h"
 #include "engine/Objects/Behaviour.h"
 
+#include <vector>
+
 namespace Engine {
+
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
 
 class CanvasGroup : public Behaviour {
   public:
@@ -20,11 +26,16 @@ class CanvasGroup : public Behaviour {
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
 
+    /// Authored: alpha (clamped to [0, 1]), interactable, blocksRaycasts, ignoreParentGroups.
+    static void Describe(PropertyList<CanvasGroup>& fields);
+
   private:
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
 };
+
+template <> const std::vector<FieldInfo>& FieldsOf<CanvasGroup>();
 
 } // namespace Engine

@@ -3,13 +3,28 @@
 // ScaleWithScreenSize the canvas is laid out at referenceResolution and scaled to the screen:
 // MatchWidthOrHeight blends (in log space) between matching the width (0) and the height (1);
 // Expand scales so the whole reference fits, Shrink so it covers the screen.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Objects/Behaviour.h"
 
+#include <array>
+
 namespace Engine {
 
+template <typename T> class FieldList;
+
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+constexpr std::array<EnumName<CanvasScaleMode>, 3> DescribeEnum(CanvasScaleMode) {
+    return {{{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+             {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
+             {"ConstantPhysicalSize", CanvasScaleMode::ConstantPhysicalSize}}};
+}
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+constexpr std::array<EnumName<ScreenMatchMode>, 3> DescribeEnum(ScreenMatchMode) {
+    return {{{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+             {"Expand", ScreenMatchMode::Expand},
+             {"Shrink", ScreenMatchMode::Shrink}}};
+}
 
 class CanvasScaler : public Behaviour {
   public:
@@ -31,6 +46,10 @@ class CanvasScaler : public Behaviour {
 
     /// The factor for a screen of `screenSize` pixels at `dpi`; never 0 or negative.
     float ComputeScaleFactor(Vector2 screenSize, float dpi) const;
+
+    /// Authored: uiScaleMode, scaleFactor, referenceResolution, screenMatchMode,
+    /// matchWidthOrHeight, defaultSpriteDPI.
+    static void Describe(FieldList<CanvasScaler>& fields);
 
   private:
     CanvasScaleMode _mode = CanvasScaleMode::ConstantPixelSize;

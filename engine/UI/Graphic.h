@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Canvas;
+template <typename T> class FieldList;
 
 class Graphic : public Behaviour {
   public:
@@ -25,6 +26,9 @@ class Graphic : public Behaviour {
     Canvas* canvas() const;
 
     void Awake() override;
+
+    /// Authored: color, raycastTarget.
+    static void Describe(FieldList<Graphic>& fields);
 
   protected:
     Graphic() = default;

@@ -7,6 +7,7 @@ namespace Engine {
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+    static void Describe(FieldList<HorizontalLayoutGroup>& fields);
 };
 
 } // namespace Engine

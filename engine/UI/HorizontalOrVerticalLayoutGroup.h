@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float spacing() const { return _spacing; }
@@ -42,6 +44,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
         _reverse = reverse;
         SetDirty();
     }
+
+    /// Authored: the layout group's fields, spacing, childControlWidth, childControlHeight,
+    /// childForceExpandWidth, childForceExpandHeight, reverseArrangement.
+    static void Describe(FieldList<HorizontalOrVerticalLayoutGroup>& fields);
 
   protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}

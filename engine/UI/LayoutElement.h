@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class LayoutElement : public Behaviour {
   public:
     bool ignoreLayout() const { return _ignoreLayout; }
@@ -21,6 +23,10 @@ class LayoutElement : public Behaviour {
     void SetFlexibleWidth(float value) { _flexibleWidth = value; }
     float flexibleHeight() const { return _flexibleHeight; }
     void SetFlexibleHeight(float value) { _flexibleHeight = value; }
+
+    /// Authored: ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
+    /// flexibleWidth, flexibleHeight (negative: not given).
+    static void Describe(FieldList<LayoutElement>& fields);
 
   private:
     bool _ignoreLayout = false;

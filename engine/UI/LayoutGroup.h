@@ -19,6 +19,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class LayoutGroup : public Behaviour {
   public:
     RectOffset padding() const { return _padding; }
@@ -43,6 +45,9 @@ class LayoutGroup : public Behaviour {
 
     void Awake() override;
     void OnEnable() override { SetDirty(); }
+
+    /// Authored: padding {left, right, top, bottom}, childAlignment.
+    static void Describe(FieldList<LayoutGroup>& fields);
 
   protected:
     LayoutGroup() = default;

@@ -2,6 +2,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 /// Padding of a layout group, in canvas units.
 struct RectOffset {
     float left = 0.0f;
@@ -12,6 +14,8 @@ struct RectOffset {
     constexpr float horizontal() const { return left + right; }
     constexpr float vertical() const { return top + bottom; }
     friend constexpr bool operator==(const RectOffset&, const RectOffset&) = default;
+
+    static void Describe(FieldList<RectOffset>& fields);
 };
 
 } // namespace Engine

@@ -3,15 +3,19 @@
 // interactable when its own flag is on and every enabled canvas group above it (up to one that
 // ignores its parents) is interactable. Its target graphic (by default the graphic on the same
 // object) is tinted by the control's state: normal, pressed or disabled.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Color.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Ref.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/PointerHandlers.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
+
+template <typename T> class FieldList;
 
 struct ColorBlock {
     Color normalColor = Color::white();
@@ -19,9 +23,14 @@ struct ColorBlock {
     Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.0f};
     Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
     float colorMultiplier = 1.0f;
+
+    static void Describe(FieldList<ColorBlock>& fields);
 };
 
 enum class SelectionTransition { None, ColorTint };
+constexpr std::array<EnumName<SelectionTransition>, 2> DescribeEnum(SelectionTransition) {
+    return {{{"None", SelectionTransition::None}, {"ColorTint", SelectionTransition::ColorTint}}};
+}
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
   public:
@@ -48,6 +57,10 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
 
     void Awake() override;
     void OnDisable() override { _pressedBy.clear(); }
+
+    /// Authored: interactable, targetGraphic (a graphic of the same file; the graphic on this
+    /// object when absent), colors, transition.
+    static void Describe(FieldList<Selectable>& fields);
 
   protected:
     Selectable() = default;

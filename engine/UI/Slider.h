@@ -4,14 +4,25 @@
 // press or drag of a usable slider sets the value from the pointer's place along the fill
 // area. Setting the value clamps it (and rounds it with wholeNumbers) and raises
 // onValueChanged when it changed.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Objects/Ref.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 
+#include <array>
+
 namespace Engine {
 
+template <typename T> class FieldList;
+
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+constexpr std::array<EnumName<SliderDirection>, 4> DescribeEnum(SliderDirection) {
+    return {{{"LeftToRight", SliderDirection::LeftToRight},
+             {"RightToLeft", SliderDirection::RightToLeft},
+             {"BottomToTop", SliderDirection::BottomToTop},
+             {"TopToBottom", SliderDirection::TopToBottom}}};
+}
 
 class Slider : public Selectable, public IDragHandler {
   public:
@@ -40,6 +51,10 @@ class Slider : public Selectable, public IDragHandler {
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEnable() override { UpdateVisuals(); }
+
+    /// Authored: the selectable's fields, minValue, maxValue, wholeNumbers, value, direction,
+    /// fillRect and handleRect (rect transforms of the same file).
+    static void Describe(FieldList<Slider>& fields);
 
   private:
     void Set(float value, bool notify);

@@ -2,6 +2,7 @@
 // Text: a string in the element's rectangle. The text is kept as set; with rich text on (the
 // default) it is also parsed into runs (see RichText) whenever the text or the size changes.
 // Inline sprites name entries of spriteAsset.
+#include "engine/Assets/EnumNames.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Rendering/Font.h"
 #include "engine/Rendering/SpriteAsset.h"
@@ -9,12 +10,23 @@
 #include "engine/Rendering/TextRun.h"
 #include "engine/UI/Graphic.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+constexpr std::array<EnumName<FontStyle>, 4> DescribeEnum(FontStyle) {
+    return {{{"Normal", FontStyle::Normal},
+             {"Bold", FontStyle::Bold},
+             {"Italic", FontStyle::Italic},
+             {"BoldAndItalic", FontStyle::BoldAndItalic}}};
+}
+
+struct FieldInfo;
+template <typename T> class PropertyList;
+template <typename T> const std::vector<FieldInfo>& FieldsOf();
 
 class Text : public Graphic {
   public:
@@ -43,6 +55,11 @@ class Text : public Graphic {
     /// The characters without tags or sprites.
     std::string plainText() const;
 
+    /// Authored: the graphic's fields, text, fontSize, richText (through their setters, so the
+    /// runs follow), fontStyle, alignment, font and spriteAsset (asset paths), wordWrap,
+    /// lineSpacing.
+    static void Describe(PropertyList<Text>& fields);
+
   private:
     void Reparse();
 
@@ -57,5 +74,7 @@ class Text : public Graphic {
     float _lineSpacing = 0.0f;
     std::vector<TextRun> _runs;
 };
+
+template <> const std::vector<FieldInfo>& FieldsOf<Text>();
 
 } // namespace Engine

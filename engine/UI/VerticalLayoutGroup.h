@@ -7,6 +7,7 @@ namespace Engine {
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    static void Describe(FieldList<VerticalLayoutGroup>& fields);
 };
 
 } // namespace Engine

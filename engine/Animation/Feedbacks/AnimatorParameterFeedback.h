@@ -3,8 +3,10 @@
 // an int or a float.
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/Feedbacks/Feedback.h"
+#include "engine/Assets/EnumNames.h"
 #include "engine/Objects/Ref.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,13 @@ namespace Engine {
 class AnimatorParameterFeedback : public Feedback {
 public:
     enum class Kind { Trigger, ResetTrigger, Bool, Int, Float };
+    friend constexpr std::array<EnumName<Kind>, 5> DescribeEnum(Kind) {
+        return {{{"Trigger", Kind::Trigger},
+                 {"ResetTrigger", Kind::ResetTrigger},
+                 {"Bool", Kind::Bool},
+                 {"Int", Kind::Int},
+                 {"Float", Kind::Float}}};
+    }
 
     /// The animator; the first on the player's object or below it when unset.
     Ref<Animator> animator;
@@ -24,6 +33,9 @@ public:
 
     void RemapReferences(const CloneContext& context) override { Remap(animator, context); }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<AnimatorParameterFeedback>(*this); }
+
+    /// Authored: the feedback's fields, animator, parameter, kind, boolValue, intValue, floatValue.
+    static void Describe(FieldList<AnimatorParameterFeedback>& fields);
 
 protected:
     void OnBegin(const FeedbackContext& context) override;

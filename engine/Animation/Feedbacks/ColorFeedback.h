@@ -4,10 +4,12 @@
 // to the destination. In Alpha mode only the alpha changes. A zero duration sets it at once.
 #include "engine/Animation/Feedbacks/Feedback.h"
 #include "engine/Animation/Feedbacks/FeedbackCurve.h"
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Color.h"
 #include "engine/Objects/Component.h"
 #include "engine/Objects/Ref.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -16,6 +18,9 @@ namespace Engine {
 class ColorFeedback : public Feedback {
 public:
     enum class Mode { Color, Alpha };
+    friend constexpr std::array<EnumName<Mode>, 2> DescribeEnum(Mode) {
+        return {{{"Color", Mode::Color}, {"Alpha", Mode::Alpha}}};
+    }
 
     /// The coloured component; the first one on the player's object when unset.
     Ref<Component> target;
@@ -30,6 +35,10 @@ public:
 
     void RemapReferences(const CloneContext& context) override { Remap(target, context); }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<ColorFeedback>(*this); }
+
+    /// Authored: the feedback's fields, target (a component of the same file), mode, startColor, destinationColor,
+    /// startAlpha, destinationAlpha, curve.
+    static void Describe(FieldList<ColorFeedback>& fields);
 
 protected:
     void OnBegin(const FeedbackContext& context) override;

@@ -16,6 +16,9 @@ public:
     void RemapReferences(const CloneContext& context) override { Remap(target, context); }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<DestroyFeedback>(*this); }
 
+    /// Authored: the feedback's fields, target (an object of the same file).
+    static void Describe(FieldList<DestroyFeedback>& fields);
+
 protected:
     void OnBegin(const FeedbackContext& /*context*/) override {
         Object::Destroy(target.IsSet() ? target.TryGet() : OwnerObject());

@@ -15,6 +15,7 @@ namespace Engine {
 
 class GameObject;
 class Transform;
+template <typename T> class FieldList;
 
 class Feedback {
 public:
@@ -42,6 +43,10 @@ public:
     void End();
     void Stop();
     bool IsRunning() const { return _running; }
+
+    /// Authored for every kind: label, active, timing {initialDelay, duration, cooldown,
+    /// numberOfRepeats, delayBetweenRepeats}.
+    static void Describe(FieldList<Feedback>& fields);
 
 protected:
     Feedback() = default;

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 /// How a feedback's progress is shaped: an authored curve over [0, 1] when there is one, else
 /// an ease.
 struct FeedbackCurve {
@@ -14,6 +16,9 @@ struct FeedbackCurve {
     std::optional<AnimationCurve> curve;
 
     float Evaluate(float t) const { return curve ? curve->Evaluate(t) : Easing::Evaluate(ease, t); }
+
+    /// Authored: ease (a name), curve (keys; null for none).
+    static void Describe(FieldList<FeedbackCurve>& fields);
 };
 
 } // namespace Engine

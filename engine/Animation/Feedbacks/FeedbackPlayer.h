@@ -26,6 +26,8 @@
 
 namespace Engine {
 
+template <typename T> class FieldList;
+
 class FeedbackPlayer : public Behaviour {
 public:
     FeedbackTimeMode timeMode = FeedbackTimeMode::Auto;
@@ -96,6 +98,10 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    /// Authored: timeMode, canPlayWhilePlaying, playOnStart, feedbacks (a list of
+    /// {"type": kind, "fields": {...}}; see AnimationClasses.h).
+    static void Describe(FieldList<FeedbackPlayer>& fields);
 
 private:
     enum class Phase : std::uint8_t { Waiting, Running, Done };

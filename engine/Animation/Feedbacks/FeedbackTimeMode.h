@@ -1,4 +1,8 @@
 #pragma once
+#include "engine/Assets/EnumNames.h"
+
+#include <array>
+
 namespace Engine {
 
 /// The clock a feedback player counts its delays, durations and cooldowns on.
@@ -7,5 +11,10 @@ enum class FeedbackTimeMode {
     Scaled,   ///< game time: stands still while paused
     Unscaled, ///< real time
 };
+constexpr std::array<EnumName<FeedbackTimeMode>, 3> DescribeEnum(FeedbackTimeMode) {
+    return {{{"Auto", FeedbackTimeMode::Auto},
+             {"Scaled", FeedbackTimeMode::Scaled},
+             {"Unscaled", FeedbackTimeMode::Unscaled}}};
+}
 
 } // namespace Engine

@@ -3,10 +3,12 @@
 // switches between its flicker look (the flicker colour, or hidden) and its own, starting with
 // the flicker look, and it gets its own look back at the end or when the player stops.
 #include "engine/Animation/Feedbacks/Feedback.h"
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Color.h"
 #include "engine/Objects/Component.h"
 #include "engine/Objects/Ref.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
@@ -14,6 +16,9 @@ namespace Engine {
 class FlickerFeedback : public Feedback {
 public:
     enum class Mode { Color, Enabled };
+    friend constexpr std::array<EnumName<Mode>, 2> DescribeEnum(Mode) {
+        return {{{"Color", Mode::Color}, {"Enabled", Mode::Enabled}}};
+    }
 
     /// A sprite renderer or graphic (Color), or any behaviour (Enabled); the first coloured
     /// component on the player's object when unset.
@@ -26,6 +31,9 @@ public:
 
     void RemapReferences(const CloneContext& context) override { Remap(target, context); }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<FlickerFeedback>(*this); }
+
+    /// Authored: the feedback's fields, target, mode, flickerColor, period.
+    static void Describe(FieldList<FlickerFeedback>& fields);
 
 protected:
     void OnBegin(const FeedbackContext& context) override;

@@ -3,7 +3,12 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Objects/Transform.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
+
+class ReadContext;
+template <typename T> class FieldList;
 
 /// One end of a move: nothing (where the target is when the feedback starts), a transform (read
 /// when the feedback starts) or a point.
@@ -26,6 +31,15 @@ struct PositionEndpoint {
         endpoint.point = point;
         return endpoint;
     }
+
+    /// The record's fields, through which copies are made (a transform in a copied tree
+    /// becomes its copy). Files use the short form ReadValue reads.
+    static void Describe(FieldList<PositionEndpoint>& fields);
 };
+
+/// In content an end is null (none), a point [x, y, z] or a transform of the same file
+/// {"object": "Root/Child"}. Found by the field registry through argument-dependent lookup,
+/// before the record's own fields.
+void ReadValue(ReadContext& context, const nlohmann::json& value, PositionEndpoint& out);
 
 } // namespace Engine

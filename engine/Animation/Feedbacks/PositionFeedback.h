@@ -13,7 +13,9 @@
 #include "engine/Animation/Feedbacks/Feedback.h"
 #include "engine/Animation/Feedbacks/FeedbackCurve.h"
 #include "engine/Animation/Feedbacks/PositionEndpoint.h"
+#include "engine/Assets/EnumNames.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
@@ -21,6 +23,9 @@ namespace Engine {
 class PositionFeedback : public Feedback {
 public:
     enum class Space { World, Local, Anchored };
+    friend constexpr std::array<EnumName<Space>, 3> DescribeEnum(Space) {
+        return {{{"World", Space::World}, {"Local", Space::Local}, {"Anchored", Space::Anchored}}};
+    }
 
     /// The moved transform; the player's own when unset.
     Ref<Transform> target;
@@ -46,6 +51,10 @@ public:
         Remap(destination.transform, context);
     }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<PositionFeedback>(*this); }
+
+    /// Authored: the feedback's fields, target, space, relative, curve, start, destination (each null, a point or a
+    /// transform).
+    static void Describe(FieldList<PositionFeedback>& fields);
 
 protected:
     void OnBegin(const FeedbackContext& context) override;

@@ -4,10 +4,12 @@
 // turned about `axis` by remap(curve(t)) degrees times the play's intensity.
 #include "engine/Animation/Feedbacks/Feedback.h"
 #include "engine/Animation/Feedbacks/FeedbackCurve.h"
+#include "engine/Assets/EnumNames.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Objects/Transform.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
@@ -15,6 +17,9 @@ namespace Engine {
 class RotationFeedback : public Feedback {
 public:
     enum class Mode { ToDestination, Curve };
+    friend constexpr std::array<EnumName<Mode>, 2> DescribeEnum(Mode) {
+        return {{{"ToDestination", Mode::ToDestination}, {"Curve", Mode::Curve}}};
+    }
 
     /// The turned transform; the player's own when unset.
     Ref<Transform> target;
@@ -30,6 +35,9 @@ public:
 
     void RemapReferences(const CloneContext& context) override { Remap(target, context); }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<RotationFeedback>(*this); }
+
+    /// Authored: the feedback's fields, target, mode, local, destinationEuler, axis, curve, remapZero, remapOne.
+    static void Describe(FieldList<RotationFeedback>& fields);
 
 protected:
     void OnBegin(const FeedbackContext& context) override;

@@ -5,9 +5,11 @@
 // from 0 up to 1 and back with remap 1 to 1.2 gives a short swell.
 #include "engine/Animation/Feedbacks/Feedback.h"
 #include "engine/Animation/Feedbacks/FeedbackCurve.h"
+#include "engine/Assets/EnumNames.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Objects/Transform.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -16,6 +18,9 @@ namespace Engine {
 class ScaleFeedback : public Feedback {
 public:
     enum class Mode { ToDestination, Curve };
+    friend constexpr std::array<EnumName<Mode>, 2> DescribeEnum(Mode) {
+        return {{{"ToDestination", Mode::ToDestination}, {"Curve", Mode::Curve}}};
+    }
 
     /// The scaled transform; the player's own when unset.
     Ref<Transform> target;
@@ -31,6 +36,10 @@ public:
 
     void RemapReferences(const CloneContext& context) override { Remap(target, context); }
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<ScaleFeedback>(*this); }
+
+    /// Authored: the feedback's fields, target, mode, start (null: the scale at the beginning), destination, curve,
+    /// remapZero, remapOne.
+    static void Describe(FieldList<ScaleFeedback>& fields);
 
 protected:
     void OnBegin(const FeedbackContext& context) override;

@@ -17,6 +17,9 @@ public:
 
     std::unique_ptr<Feedback> Clone() const override { return std::make_unique<SoundFeedback>(*this); }
 
+    /// Authored: the feedback's fields, clip, volume, pitch.
+    static void Describe(FieldList<SoundFeedback>& fields);
+
 protected:
     void OnBegin(const FeedbackContext& /*context*/) override { ++_timesPlayed; }
 

@@ -4,6 +4,16 @@
 // Events whose data belongs to battle types are declared with those types.
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "Features/Bots/Shared/Team.h"
+#include "Features/GameLevel/Data/WaveType.h"
+#include "engine/Assets/PrefabRef.h"
+#include "engine/Math/Vector3.h"
+
+namespace Features::Bots::MainComponents {
+class ABot;
+}
 
 namespace Features::Events::GlobalEvents {
 
@@ -43,6 +53,26 @@ private:
     float _timeLeft;
 };
 
+class WaveStartedEvent {
+public:
+    static constexpr std::string_view TypeName = "WaveStartedEvent";
+    WaveStartedEvent(GameLevel::Data::WaveType waveType, float showTitleDuration, int waveIndex, int totalWaves)
+        : _waveType(waveType), _showTitleDuration(showTitleDuration), _waveIndex(waveIndex), _totalWaves(totalWaves) {}
+    GameLevel::Data::WaveType WaveType() const { return _waveType; }
+    /// Seconds for which the wave's title is shown.
+    float ShowTitleDuration() const { return _showTitleDuration; }
+    /// From 0; empty waves are counted but never announced, so announced indexes may skip.
+    int WaveIndex() const { return _waveIndex; }
+    /// Every wave of the level, the empty ones included.
+    int TotalWaves() const { return _totalWaves; }
+
+private:
+    GameLevel::Data::WaveType _waveType;
+    float _showTitleDuration;
+    int _waveIndex;
+    int _totalWaves;
+};
+
 class AddExperienceRewardEvent {
 public:
     static constexpr std::string_view TypeName = "AddExperienceRewardEvent";
@@ -55,6 +85,24 @@ private:
 
 struct BotDiedEvent {
     static constexpr std::string_view TypeName = "BotDiedEvent";
+};
+
+/// A part other than the waves asks for an enemy bot (a shell that releases bots); the bot
+/// spawner places and tracks it. The owner team is carried but not used.
+class SpawnBotRequestedEvent {
+public:
+    static constexpr std::string_view TypeName = "SpawnBotRequestedEvent";
+    SpawnBotRequestedEvent(Engine::Vector3 spawnPosition, Engine::PrefabRef<Bots::MainComponents::ABot> botPrefab,
+                           Bots::Shared::Team ownerTeam)
+        : _spawnPosition(spawnPosition), _botPrefab(std::move(botPrefab)), _ownerTeam(ownerTeam) {}
+    Engine::Vector3 SpawnPosition() const { return _spawnPosition; }
+    const Engine::PrefabRef<Bots::MainComponents::ABot>& BotPrefab() const { return _botPrefab; }
+    Bots::Shared::Team OwnerTeam() const { return _ownerTeam; }
+
+private:
+    Engine::Vector3 _spawnPosition;
+    Engine::PrefabRef<Bots::MainComponents::ABot> _botPrefab;
+    Bots::Shared::Team _ownerTeam;
 };
 
 class InGameStatsUpdatedEvent {

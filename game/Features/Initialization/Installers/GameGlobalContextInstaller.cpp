@@ -12,9 +12,10 @@ void GameGlobalContextInstaller::Awake() {
     Engine::SceneManager::DontDestroyOnLoad(gameObject());
 }
 
-void GameGlobalContextInstaller::Configure(Engine::ContainerBuilder&) {
-    // View management, wallet, formulas, time scale, settings, items, locations and cards
-    // register here, in that order, as they are built.
+void GameGlobalContextInstaller::Configure(Engine::ContainerBuilder& builder) {
+    // View management, wallet, formulas and time scale register before the settings, and
+    // items, locations and cards after them, as they are built.
+    builder.RegisterInstance(_gameSettings);
 }
 
 void GameSceneContextInstaller::Configure(Engine::ContainerBuilder& builder) {

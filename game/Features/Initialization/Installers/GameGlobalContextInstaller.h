@@ -1,5 +1,7 @@
 #pragma once
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "engine/Injection/LifetimeScope.h"
+#include "engine/Objects/Ref.h"
 
 namespace Features::Initialization::Installers {
 
@@ -9,8 +11,16 @@ class GameGlobalContextInstaller final : public Engine::LifetimeScope {
 public:
     void Awake() override;
 
+    template <typename Fields>
+    static void Describe(Fields& fields) {
+        fields.template Inherit<Engine::LifetimeScope>().Field("_gameSettings", &GameGlobalContextInstaller::_gameSettings);
+    }
+
 protected:
     void Configure(Engine::ContainerBuilder& builder) override;
+
+private:
+    Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
 };
 
 /// The game scene's scope: the start entry point and the scene's own services.

@@ -1,0 +1,54 @@
+#pragma once
+#include "Features/GameLevel/Data/CameraSettings.h"
+#include "Features/GameLevel/Data/PlayerTeamSettings.h"
+#include "Features/GameLevel/Data/WorldSettings.h"
+#include "engine/Assets/FieldList.h"
+#include "engine/Assets/PrefabRef.h"
+#include "engine/Assets/ScriptableObject.h"
+
+#include <vector>
+
+namespace Features::GameLevel::Data {
+
+/// The game's one settings asset for the battle side: the worlds with their levels, the
+/// player's team, the debug bots and the game-wide switches. Lookups by index never reach past
+/// a list: an index outside it gives nothing.
+class GameSettings final : public Engine::ScriptableObject {
+  public:
+    const std::vector<Engine::PrefabRef<Bots::MainComponents::ABot>>& BotPrefabsForDebug() const {
+        return _botPrefabsForDebug;
+    }
+    const std::vector<Data::PlayerTeamSettings>& PlayerTeamSettings() const { return _playerTeamSettings; }
+    bool EnableSaveLoad() const { return _enableSaveLoad; }
+    const Data::CameraSettings& CameraSettings() const { return _cameraSettings; }
+    int MaxCardsCount() const { return _maxCardsCount; }
+    bool EnableTowerTapToFire() const { return _enableTowerTapToFire; }
+
+    int WorldsCount() const { return static_cast<int>(_worldSettings.size()); }
+    bool IsValidWorldIndex(int worldIndex) const { return worldIndex >= 0 && worldIndex < WorldsCount(); }
+    /// The world and the level index are both inside their lists (the world is tested first).
+    bool IsValidLevelIndex(int worldIndex, int levelIndex) const;
+    /// The world at the index; nullptr outside the list.
+    const WorldSettings* GetWorldSettings(int worldIndex) const;
+    /// The level of the world; unset outside either list, or when the entry itself is absent.
+    Engine::Ref<LevelSettings> GetLevelSettings(int worldIndex, int levelIndex) const;
+
+    void SetWorldSettings(std::vector<WorldSettings> worlds) { _worldSettings = std::move(worlds); }
+    void SetPlayerTeamSettings(std::vector<Data::PlayerTeamSettings> team) { _playerTeamSettings = std::move(team); }
+    void SetBotPrefabsForDebug(std::vector<Engine::PrefabRef<Bots::MainComponents::ABot>> bots) {
+        _botPrefabsForDebug = std::move(bots);
+    }
+
+    static void Describe(Engine::FieldList<GameSettings>& fields);
+
+  private:
+    std::vector<Engine::PrefabRef<Bots::MainComponents::ABot>> _botPrefabsForDebug;
+    std::vector<WorldSettings> _worldSettings;
+    std::vector<Data::PlayerTeamSettings> _playerTeamSettings;
+    bool _enableSaveLoad = true;
+    Data::CameraSettings _cameraSettings;
+    int _maxCardsCount = 3;
+    bool _enableTowerTapToFire = true;
+};
+
+} // namespace Features::GameLevel::Data

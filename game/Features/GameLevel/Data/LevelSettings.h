@@ -1,0 +1,61 @@
+#pragma once
+#include "Features/GameLevel/Data/PlayerLevelToProgressionId.h"
+#include "Features/GameLevel/Data/WavesCollection.h"
+#include "engine/Assets/FieldList.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Assets/PrefabRef.h"
+#include "engine/Assets/ScriptableObject.h"
+
+#include <string>
+#include <vector>
+
+namespace Features::GameLevel::Services {
+class LevelManagementService;
+}
+
+namespace Features::GameLevel::Data {
+
+/// One level of a world: its template, its waves, the main point's health and the experience
+/// curve. Authored as a settings file; the setters serve levels assembled in code.
+class LevelSettings final : public Engine::ScriptableObject {
+  public:
+    const std::string& LevelName() const { return _levelName; }
+    /// The level object's template; its root carries the level management service.
+    const Engine::PrefabRef<Services::LevelManagementService>& LevelPrefab() const { return _levelPrefab; }
+    float MainPointInitialHealth() const { return _mainPointInitialHealth; }
+    float ExperienceMultiplier() const { return _experienceMultiplier; }
+    float ExperienceToNextLevelBaseValue() const { return _experienceToNextLevelBaseValue; }
+    const Engine::Ref<Engine::Prefab>& MenuLevelBackgroundPrefab() const { return _menuLevelBackgroundPrefab; }
+    const Data::WavesCollection& WavesCollection() const { return _wavesCollection; }
+    const std::vector<PlayerLevelToProgressionId>& PlayerLevelToProgressionIds() const {
+        return _playerLevelToProgressionIds;
+    }
+
+    /// The first entry for the player level. True only when it exists and names a step (a
+    /// non-empty id); an entry with an empty id is still handed back.
+    bool TryGetPlayerLevelToProgressionId(int playerLevel, const PlayerLevelToProgressionId*& entry) const;
+
+    void SetLevelName(std::string levelName) { _levelName = std::move(levelName); }
+    void SetLevelPrefab(Engine::PrefabRef<Services::LevelManagementService> levelPrefab) {
+        _levelPrefab = std::move(levelPrefab);
+    }
+    void SetMainPointInitialHealth(float health) { _mainPointInitialHealth = health; }
+    void SetWavesCollection(Data::WavesCollection wavesCollection) { _wavesCollection = std::move(wavesCollection); }
+    void SetPlayerLevelToProgressionIds(std::vector<PlayerLevelToProgressionId> entries) {
+        _playerLevelToProgressionIds = std::move(entries);
+    }
+
+    static void Describe(Engine::FieldList<LevelSettings>& fields);
+
+  private:
+    std::string _levelName;
+    Engine::PrefabRef<Services::LevelManagementService> _levelPrefab;
+    float _mainPointInitialHealth = 200.0f;
+    float _experienceMultiplier = 1.15f;
+    float _experienceToNextLevelBaseValue = 15.0f;
+    Engine::Ref<Engine::Prefab> _menuLevelBackgroundPrefab;
+    Data::WavesCollection _wavesCollection;
+    std::vector<PlayerLevelToProgressionId> _playerLevelToProgressionIds;
+};
+
+} // namespace Features::GameLevel::Data

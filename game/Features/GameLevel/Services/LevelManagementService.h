@@ -1,0 +1,115 @@
+#pragma once
+// Runs one battle from the root of the level object. The game-scene flow instantiates the
+// level's template through the dependency container (which injects it), calls
+// InitializeAndStartBattle and listens to LevelCompleted and LevelFailed. The service reports
+// the start to analytics, starts the wave loop and the main point, and ends the level once: a
+// win (the bot spawner, after the last wave) or a loss (the main point's fall) is taken only
+// while the level is in progress, so a late hit after a win cannot fail it and a failed level
+// cannot be won afterwards. The level's other services reach the shared scope objects (the
+// bus, the resolver, the bullets container) through it.
+#include "Core/Services/Events/IEventBus.h"
+#include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Data/GameSettings.h"
+#include "Features/GameLevel/Data/LevelSettings.h"
+#include "Features/GameLevel/Data/LevelState.h"
+#include "Modules/Analytic/IAnalyticService.h"
+#include "engine/Assets/FieldList.h"
+#include "engine/Injection/IObjectResolver.h"
+#include "engine/Injection/Injectable.h"
+#include "engine/Objects/Behaviour.h"
+#include "engine/Objects/Event.h"
+#include "engine/Objects/Ref.h"
+
+#include <memory>
+
+namespace Features::MainPoints {
+class MainPoint;
+}
+
+namespace Features::GameLevel::Services {
+
+class SpawnBotsService;
+
+class LevelManagementService final : public Engine::Injectable<LevelManagementService, Engine::Behaviour> {
+  public:
+    /// Game-time seconds from the start to the first level-up.
+    static constexpr float LevelUpDelay = 2.0f;
+    /// Game-time seconds from the start to the unlock popup.
+    static constexpr float ShowUnlockPopupDelay = 1.0f;
+
+    /// Raised once, on a win.
+    Engine::Event<> LevelCompleted;
+    /// Raised once, on a loss.
+    Engine::Event<> LevelFailed;
+
+    /// Injection; the first missing dependency, in parameter order, is named in an
+    /// ArgumentNullError. Without game settings of its own the level takes the scope's.
+    void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+                   std::shared_ptr<Engine::IObjectResolver> container,
+                   std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade);
+
+    /// Starts the battle of the level; `levelId` is the level's index within its world and
+    /// `locationId` the world's index, both for analytics. A level starts once: a second call
+    /// is ignored with a warning.
+    void InitializeAndStartBattle(Data::LevelSettings& gameLevelSettings, int levelId, int locationId);
+
+    /// Wins the level while it is in progress.
+    void RepotLevelFinished();
+    /// The win: analytics, then LevelCompleted. Ignored unless the level is in progress.
+    void WinLevel();
+    /// The loss: analytics with the wave reached, then LevelFailed. Ignored unless the level
+    /// is in progress.
+    void FailLevel();
+
+    Data::LevelState LevelState() const { return _levelState; }
+    int LevelId() const { return _levelId; }
+    int LocationId() const { return _locationId; }
+    const Engine::Ref<Data::LevelSettings>& CurrentLevelSettings() const { return _currentLevelSettings; }
+    const Engine::Ref<Services::SpawnBotsService>& SpawnBotsService() const { return _spawnBotsService; }
+    const Engine::Ref<MainPoints::MainPoint>& MainPoint() const { return _mainPoint; }
+    /// The template's game settings, else the scope's instance.
+    const Engine::Ref<Data::GameSettings>& GameSettings() const { return _gameSettings; }
+    /// The parent of every projectile of the level.
+    const Engine::Ref<Engine::Transform>& BulletsContainer() const { return _bulletsContainer; }
+    std::shared_ptr<Core::Services::Events::IEventBus> EventBus() const { return _eventBus; }
+    /// The game scene's resolver, which injects the objects the level's services create.
+    std::shared_ptr<Engine::IObjectResolver> Container() const { return _container; }
+
+    void OnDestroy() override;
+
+    /// The level's parts, for levels assembled in code (content sets them from the template).
+    struct Parts {
+        Engine::Ref<Services::SpawnBotsService> spawnBotsService;
+        Engine::Ref<Data::GameSettings> gameSettings;
+        Engine::Ref<MainPoints::MainPoint> mainPoint;
+        Engine::Ref<Engine::Transform> bulletsContainer;
+    };
+    void Assemble(const Parts& parts);
+
+    static void Describe(Engine::FieldList<LevelManagementService>& fields);
+
+  private:
+    void ClearCurrentLevelInternal();
+    void SubscribeHotKeys();
+
+    void OnMainPointDestroyed();
+    void OnMainPointDamaged();
+    void OnWinBattleHotKeyPressed(Events::GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent&);
+    void OnLoseBattleHotKeyPressed(Events::GlobalEvents::HotKeyEvents::LoseBattleHotKeyPressedEvent&);
+    void OnMainPointTakeDamageHotKeyPressed(Events::GlobalEvents::HotKeyEvents::MainPointTakeDamageHotKeyPressedEvent&);
+    void OnHealMainPointHotKeyPressed(Events::GlobalEvents::HotKeyEvents::HealMainPointHotKeyPressedEvent&);
+
+    Engine::Ref<Services::SpawnBotsService> _spawnBotsService;
+    Engine::Ref<Data::GameSettings> _gameSettings;
+    Engine::Ref<MainPoints::MainPoint> _mainPoint;
+    Engine::Ref<Engine::Transform> _bulletsContainer;
+    std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::shared_ptr<Engine::IObjectResolver> _container;
+    Data::LevelState _levelState = Data::LevelState::NotStarted;
+    std::shared_ptr<Modules::Analytic::IAnalyticFacade> _analyticFacade;
+    Engine::Ref<Data::LevelSettings> _currentLevelSettings;
+    int _levelId = 0;
+    int _locationId = 0;
+};
+
+} // namespace Features::GameLevel::Services

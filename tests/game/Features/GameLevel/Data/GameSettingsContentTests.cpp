@@ -1,0 +1,91 @@
+#include "Features/Bots/BotClasses.h"
+#include "Features/GameLevel/BattleFixture.h"
+#include "Features/GameLevel/GameLevelClasses.h"
+#include "Features/GameLevel/Services/LevelLauncher.h"
+#include "Features/MainPoints/MainPointClasses.h"
+#include "engine/Assets/AssetDatabase.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+
+using namespace GameLevelTests;
+using Data::WaveType;
+
+namespace {
+
+class GameSettingsContentTest : public GameTests::GameTest {
+  protected:
+    GameSettingsContentTest() {
+        Engine::AssetDatabase::SetRoot(std::string(VELMORINE_SOURCE_DIR) + "/assets");
+        Features::GameLevel::RegisterGameLevelClasses();
+        Features::Bots::RegisterBotClasses();
+        Features::MainPoints::RegisterMainPointClasses();
+    }
+    ~GameSettingsContentTest() override { Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot); }
+
+    static Data::GameSettings& LoadSettings() {
+        return *Engine::AssetDatabase::Load<Data::GameSettings>("Settings/GameSettings.json");
+    }
+};
+
+TEST_F(GameSettingsContentTest, ShippedWorldHasThreeLevelsWithGrowingWavesOfEveryKind) {
+    const Data::GameSettings& settings = LoadSettings();
+
+    ASSERT_EQ(settings.WorldsCount(), 1);
+    const Data::WorldSettings* world = settings.GetWorldSettings(0);
+    EXPECT_EQ(world->WorldName(), "World 1");
+    ASSERT_EQ(world->Levels().size(), 3u);
+    for (const auto& [worldIndex, levelIndex] :
+         {std::pair{0, 3}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) {
+        EXPECT_FALSE(settings.GetLevelSettings(worldIndex, levelIndex)) << worldIndex << "/" << levelIndex;
+    }
+    std::set<WaveType> kinds;
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        const Data::LevelSettings* level = settings.GetLevelSettings(0, index).TryGet();
+        ASSERT_NE(level, nullptr);
+        EXPECT_TRUE(level->LevelPrefab());
+        const Data::WavesCollection& waves = level->WavesCollection();
+        ASSERT_GT(waves.WavesCount(), 0);
+        int previousSize = 0;
+        for (int w = 0; w < waves.WavesCount(); ++w) {
+            int size = 0;
+            for (const Data::WaveItemSettings& item : waves.GetWaveSettings(w).WaveItemSettings()) {
+                EXPECT_TRUE(item.BotPrefab());
+                size += item.MaxBotCountToSpawn();
+            }
+            EXPECT_GT(size, previousSize);
+            previousSize = size;
+            kinds.insert(waves.GetWaveSettings(w).WaveType());
+        }
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+}
+
+TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesSpawnBots) {
+    auto bus = std::make_shared<CountingEventBus>();
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    Engine::ContainerBuilder builder;
+    builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
+    builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(analytics);
+    builder.RegisterInstance(Engine::Ref<Data::GameSettings>(&LoadSettings()));
+    auto container = builder.Build();
+    std::vector<int> announced;
+    bus->Subscribe<GlobalEvents::WaveStartedEvent>(
+        [&](GlobalEvents::WaveStartedEvent& event) { announced.push_back(event.WaveIndex()); });
+
+    Services::LevelManagementService* level =
+        Services::LevelLauncher::InstantiateAndStartBattle(*container, LoadSettings(), 0, 2);
+    ASSERT_NE(level, nullptr);
+    driver.RunForSeconds(21.0);
+
+    EXPECT_EQ(analytics->calls, (std::vector<std::string>{"start 2 0"}));
+    EXPECT_EQ(announced, (std::vector<int>{0, 1}));
+    EXPECT_EQ(level->SpawnBotsService()->SpawnedBots().size(), 5u);
+    EXPECT_EQ(level->GameSettings().TryGet(), &LoadSettings());
+    EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+} // namespace
