@@ -2,6 +2,7 @@
 
 #include "Features/Bots/BotClasses.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
+#include "Features/GameLevel/GameLevelClasses.h"
 #include "Features/Initialization/Installers/ApplicationContextInstaller.h"
 #include "Features/Initialization/Installers/GameGlobalContextInstaller.h"
 #include "Features/MainPoints/MainPointClasses.h"
@@ -23,6 +24,7 @@ void RegisterGameClasses() {
     Engine::ClassRegistry::Register<GameCore::Impl::GameSceneManagementService>("GameSceneManagementService");
     Bots::RegisterBotClasses();
     MainPoints::RegisterMainPointClasses();
+    GameLevel::RegisterGameLevelClasses();
 }
 
 } // namespace Features
