@@ -83,7 +83,10 @@ TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesS
 
     EXPECT_EQ(analytics->calls, (std::vector<std::string>{"start 2 0"}));
     EXPECT_EQ(announced, (std::vector<int>{0, 1}));
-    EXPECT_EQ(level->SpawnBotsService()->SpawnedBots().size(), 5u);
+    const auto& bots = level->SpawnBotsService()->SpawnedBots();
+    ASSERT_EQ(bots.size(), 5u);
+    EXPECT_EQ(bots[0]->Team(), Features::Bots::Shared::Team::BotTeam_1);
+    EXPECT_EQ(level->MainPoint()->CurrentHealth(), 200.0f);
     EXPECT_EQ(level->GameSettings().TryGet(), &LoadSettings());
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
 }
