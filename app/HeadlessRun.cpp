@@ -19,10 +19,11 @@ int RunHeadless(const AppOptions& options) {
 
     RunSummary summary;
     {
-        const RunSetup setup(options);
+        RunSetup setup(options);
         const auto wallStart = std::chrono::steady_clock::now();
         while (!setup.LimitReached(driver.Frames())) {
             driver.Step();
+            setup.AfterFrame();
         }
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         summary = setup.Summarize(driver.Frames(), wallSeconds);

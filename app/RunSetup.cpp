@@ -37,6 +37,15 @@ RunSetup::RunSetup(const AppOptions& options) : _options(options) {
             scenes->push_back(scene.name());
         });
     Engine::SceneManager::LoadScene(std::string(Core::Data::Constants::Scenes::Bootstrap));
+    if (options.autoplay) {
+        _autoplayer = std::make_unique<Autoplayer>(options.levels);
+    }
+}
+
+void RunSetup::AfterFrame() {
+    if (_autoplayer) {
+        _autoplayer->AfterFrame();
+    }
 }
 
 RunSetup::~RunSetup() {
@@ -54,7 +63,10 @@ bool RunSetup::LimitReached(std::int64_t frames) const {
     if (_options.seconds) {
         return Engine::Time::timeAsDouble() >= *_options.seconds - Engine::kElapsedTolerance;
     }
-    return _options.headless && !_options.untilQuit && frames >= kDefaultHeadlessFrameLimit;
+    if (!_options.headless || _options.untilQuit) {
+        return false;
+    }
+    return (_autoplayer && _autoplayer->Finished()) || frames >= kDefaultHeadlessFrameLimit;
 }
 
 RunSummary RunSetup::Summarize(std::int64_t frames, double wallSeconds) const {
@@ -67,6 +79,9 @@ RunSummary RunSetup::Summarize(std::int64_t frames, double wallSeconds) const {
     summary.infoLines = Engine::Log::Count(Engine::LogLevel::Info);
     summary.warningLines = Engine::Log::Count(Engine::LogLevel::Warning);
     summary.errorLines = Engine::Log::Count(Engine::LogLevel::Error);
+    if (_autoplayer) {
+        summary.battles = _autoplayer->Battles();
+    }
     return summary;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "Autoplayer.h"
 #include "RunSummary.h"
 #include "engine/Platform/Log.h"
 
@@ -23,7 +24,10 @@ public:
     RunSetup(const RunSetup&) = delete;
     RunSetup& operator=(const RunSetup&) = delete;
 
-    /// True once the frame or game-time limit of the options is reached, or the game quit.
+    /// What the run does after each frame (the built-in player's turn).
+    void AfterFrame();
+    /// True once the frame or game-time limit of the options is reached, the game quit, or
+    /// (headless, without a limit) the built-in player has played every asked-for level.
     bool LimitReached(std::int64_t frames) const;
     /// The summary of the run so far.
     RunSummary Summarize(std::int64_t frames, double wallSeconds) const;
@@ -31,6 +35,7 @@ public:
 private:
     const AppOptions& _options;
     std::shared_ptr<Engine::FileLogSink> _logFile;
+    std::unique_ptr<Autoplayer> _autoplayer;
     std::shared_ptr<std::vector<std::string>> _scenesLoaded = std::make_shared<std::vector<std::string>>();
 };
 

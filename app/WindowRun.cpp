@@ -50,10 +50,11 @@ int RunWindow(const AppOptions& options) {
     RunSummary summary;
     bool ok = true;
     {
-        const RunSetup setup(options);
+        RunSetup setup(options);
         ScriptClicks(*frontEnd, options.scriptClicks);
         const auto wallStart = std::chrono::steady_clock::now();
         while (!setup.LimitReached(frontEnd->Frames()) && frontEnd->Frame()) {
+            setup.AfterFrame();
         }
         ok = options.screenshotPath.empty() || frontEnd->SaveScreenshot(options.screenshotPath);
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

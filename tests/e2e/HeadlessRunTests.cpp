@@ -37,3 +37,28 @@ TEST(HeadlessRun, SameSeedWritesTheSameSummaryExceptWallTime) {
 TEST(HeadlessRun, UnknownFlagFailsWithUsage) { EXPECT_NE(E2E::RunVelmorine("--no-such-flag"), 0); }
 
 } // namespace
+
+namespace {
+
+TEST(HeadlessRun, AutoplayRecordsTheSameBattleForTheSameSeed) {
+    const auto folder = E2E::FreshFolder("autoplay");
+    std::vector<nlohmann::json> battles;
+    for (const char* name : {"a", "b"}) {
+        const auto data = folder / (std::string(name) + "-data");
+        const auto summary = folder / (std::string(name) + ".json");
+        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 2400 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
+                                    "/assets\" --data-dir \"" + data.string() + "\" --summary-json \"" + summary.string() + "\""),
+                  0);
+        battles.push_back(ReadSummary(summary)["battles"]);
+    }
+    ASSERT_EQ(battles[0].size(), 1u);
+    const auto& battle = battles[0][0];
+    EXPECT_EQ(battle["world"], 0);
+    EXPECT_EQ(battle["level"], 0);
+    EXPECT_FALSE(battle["waves"].empty());
+    EXPECT_GT(battle["botsSpawned"].get<int>(), 0);
+    EXPECT_EQ(battles[0], battles[1]);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "BattleRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Features/GameLevel/Services/SpawnBotsService.h"
+#include "engine/Time/Time.h"
+
+namespace App {
+
+using namespace Features::Events::GlobalEvents;
+
+BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementService& level,
+                               std::shared_ptr<Core::Services::Events::IEventBus> eventBus, int world, int levelIndex)
+    : _level(&level), _eventBus(std::move(eventBus)), _world(world), _levelIndex(levelIndex),
+      _startTime(Engine::Time::timeAsDouble()) {
+    _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
+    _eventBus->Subscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
+    _eventBus->Subscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
+    level.LevelCompleted += Engine::Bind(this, &BattleRecorder::OnCompleted);
+    level.LevelFailed += Engine::Bind(this, &BattleRecorder::OnFailed);
+    if (auto* spawner = level.SpawnBotsService().TryGet()) {
+        spawner->WaveBotSpawned += Engine::Bind(this, &BattleRecorder::OnBotSpawned);
+    }
+}
+
+BattleRecorder::~BattleRecorder() {
+    _eventBus->Unsubscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
+    _eventBus->Unsubscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
+    _eventBus->Unsubscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
+    if (auto* level = _level.TryGet()) {
+        level->LevelCompleted -= Engine::Bind(this, &BattleRecorder::OnCompleted);
+        level->LevelFailed -= Engine::Bind(this, &BattleRecorder::OnFailed);
+        if (auto* spawner = level->SpawnBotsService().TryGet()) {
+            spawner->WaveBotSpawned -= Engine::Bind(this, &BattleRecorder::OnBotSpawned);
+        }
+    }
+}
+
+void BattleRecorder::OnWaveStarted(WaveStartedEvent& e) {
+    _waves.push_back({e.WaveIndex(), Features::GameLevel::Data::WaveTypeName(e.WaveType())});
+}
+
+void BattleRecorder::OnBotSpawned(ABot&, int waveIndex) {
+    ++_botsSpawned;
+    const auto wave = std::find_if(_waves.begin(), _waves.end(), [&](const Wave& w) { return w.index == waveIndex; });
+    if (wave != _waves.end()) {
+        ++wave->botsSpawned;
+    }
+}
+
+void BattleRecorder::Finish(const char* outcome) {
+    if (IsOver()) {
+        return;
+    }
+    _outcome = outcome;
+    _endTime = Engine::Time::timeAsDouble();
+}
+
+nlohmann::ordered_json BattleRecorder::ToJson() const {
+    const double end = _endTime >= 0.0 ? _endTime : Engine::Time::timeAsDouble();
+    nlohmann::ordered_json waves = nlohmann::ordered_json::array();
+    for (const Wave& wave : _waves) {
+        waves.push_back({{"index", wave.index}, {"type", wave.type}, {"botsSpawned", wave.botsSpawned}});
+    }
+    nlohmann::ordered_json json;
+    json["world"] = _world;
+    json["level"] = _levelIndex;
+    json["outcome"] = _outcome;
+    json["gameSeconds"] = std::round((end - _startTime) * 1e6) / 1e6;
+    json["waves"] = waves;
+    json["botsSpawned"] = _botsSpawned;
+    json["botsKilled"] = _botsKilled;
+    json["experience"] = _experience;
+    return json;
+}
+
+} // namespace App

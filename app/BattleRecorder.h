@@ -1,0 +1,58 @@
+#pragma once
+// Watches one battle and writes its entry of the run summary: which level, the waves announced
+// with their types and bots, kills, experience and the outcome.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Core/Services/Events/IEventBus.h"
+#include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Services/LevelManagementService.h"
+#include "engine/Objects/Ref.h"
+
+namespace App {
+
+class BattleRecorder {
+public:
+    /// Subscribes before the battle starts, so the first wave is seen.
+    BattleRecorder(Features::GameLevel::Services::LevelManagementService& level, std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+                   int world, int levelIndex);
+    ~BattleRecorder();
+    BattleRecorder(const BattleRecorder&) = delete;
+    BattleRecorder& operator=(const BattleRecorder&) = delete;
+
+    bool IsOver() const { return _outcome != "in progress"; }
+    nlohmann::ordered_json ToJson() const;
+
+private:
+    struct Wave {
+        int index;
+        std::string type;
+        int botsSpawned = 0;
+    };
+    using ABot = Features::Bots::MainComponents::ABot;
+
+    void OnWaveStarted(Features::Events::GlobalEvents::WaveStartedEvent& e);
+    void OnBotDied(Features::Events::GlobalEvents::BotDiedEvent&) { ++_botsKilled; }
+    void OnExperience(Features::Events::GlobalEvents::AddExperienceRewardEvent& e) { _experience += e.Value(); }
+    void OnBotSpawned(ABot&, int waveIndex);
+    void OnCompleted() { Finish("won"); }
+    void OnFailed() { Finish("lost"); }
+    void Finish(const char* outcome);
+
+    Engine::Ref<Features::GameLevel::Services::LevelManagementService> _level;
+    std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    int _world;
+    int _levelIndex;
+    double _startTime;
+    double _endTime = -1.0;
+    std::string _outcome = "in progress";
+    std::vector<Wave> _waves;
+    int _botsSpawned = 0;
+    int _botsKilled = 0;
+    float _experience = 0.0f;
+};
+
+} // namespace App
