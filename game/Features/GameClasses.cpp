@@ -1,5 +1,6 @@
 #include "Features/GameClasses.h"
 
+#include "Core/Components/CoreComponentClasses.h"
 #include "Features/Bots/BotClasses.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 #include "Features/GameLevel/GameLevelClasses.h"
@@ -22,6 +23,7 @@ void RegisterGameClasses() {
     Engine::ClassRegistry::Register<GameSceneContextInstaller>("GameSceneContextInstaller");
     Engine::ClassRegistry::Register<PreloadingSceneContextInstaller>("PreloadingSceneContextInstaller");
     Engine::ClassRegistry::Register<GameCore::Impl::GameSceneManagementService>("GameSceneManagementService");
+    Core::Components::RegisterCoreComponentClasses();
     Bots::RegisterBotClasses();
     MainPoints::RegisterMainPointClasses();
     GameLevel::RegisterGameLevelClasses();

@@ -1,14 +1,14 @@
 #pragma once
-#include <string>
-
 #include "engine/Animation/Animator.h"
 #include "engine/Objects/Ref.h"
+
+#include <string>
 
 namespace Core::Components::Animations {
 
 /// The narrow way game code drives an engine animator.
 class IAnimatorHelper {
-public:
+  public:
     virtual ~IAnimatorHelper() = default;
     /// Sets the named trigger parameter.
     virtual void PlayTrigger(const std::string& trigger) = 0;

@@ -20,11 +20,6 @@
 //    never saw come in (or that has already left) is ignored.
 //  - A handler that throws ends that dispatch; the exception reaches the engine's guard, which
 //    logs it. Tracking is updated before any handler runs, so the set never depends on them.
-#include <algorithm>
-#include <cstddef>
-#include <utility>
-#include <vector>
-
 #include "Core/Components/Collisions/TrackedColliders.h"
 #include "Core/Components/Collisions/TriggerContacts.h"
 #include "Core/Components/Collisions/TypedHandlerMap.h"
@@ -34,11 +29,15 @@
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/Ref.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 namespace Core::Components::Collisions {
 
-template <typename TCollider>
-class ATriggerRelay : public Engine::Behaviour {
-public:
+template <typename TCollider> class ATriggerRelay : public Engine::Behaviour {
+  public:
     using Tracked = TrackedColliders<TCollider>;
 
     /// Raised with each collider that comes in while the switch is on, before the typed handlers.
@@ -46,27 +45,22 @@ public:
     /// Raised with each collider that goes out (and still exists), before the typed handlers.
     Engine::Event<TCollider&> RawTriggerExit;
 
-    template <typename T>
-    void SubscribeToTriggerEnter(Engine::Delegate<T&> handler) {
+    template <typename T> void SubscribeToTriggerEnter(Engine::Delegate<T&> handler) {
         _triggerEnterHandlers.template Subscribe<T>(std::move(handler));
     }
-    template <typename T>
-    void SubscribeToTriggerExit(Engine::Delegate<T&> handler) {
+    template <typename T> void SubscribeToTriggerExit(Engine::Delegate<T&> handler) {
         _triggerExitHandlers.template Subscribe<T>(std::move(handler));
     }
-    template <typename T>
-    void UnsubscribeFromTriggerEnter(const Engine::Delegate<T&>& handler) {
+    template <typename T> void UnsubscribeFromTriggerEnter(const Engine::Delegate<T&>& handler) {
         _triggerEnterHandlers.template Unsubscribe<T>(handler);
     }
-    template <typename T>
-    void UnsubscribeFromTriggerExit(const Engine::Delegate<T&>& handler) {
+    template <typename T> void UnsubscribeFromTriggerExit(const Engine::Delegate<T&>& handler) {
         _triggerExitHandlers.template Unsubscribe<T>(handler);
     }
 
     /// The T of every object inside whose collider still exists, once per component, in the
     /// order the objects came in.
-    template <typename T>
-    std::vector<Engine::Ref<T>> GetTriggers() const {
+    template <typename T> std::vector<Engine::Ref<T>> GetTriggers() const {
         std::vector<Engine::Ref<T>> found;
         for (const auto& entry : _activeTriggers.Entries()) {
             const TCollider* collider = entry.heard ? entry.collider.TryGet() : nullptr;
@@ -109,7 +103,7 @@ public:
         fields.Field("_checkIntervalInFrames", &ATriggerRelay::_checkIntervalInFrames);
     }
 
-protected:
+  protected:
     ATriggerRelay() = default;
 
     void HandleTriggerEnter(TCollider& other) {
@@ -153,7 +147,7 @@ protected:
     /// Forgets every collider inside without telling anyone.
     void ForgetAll() { _activeTriggers.Clear(); }
 
-private:
+  private:
     using Entry = typename Tracked::Entry;
 
     /// Whether `other` is still in contact with one of this object's colliders (the pair that
@@ -177,7 +171,7 @@ private:
         // Walked over a copy: handlers may change the set. Heard colliders are taken one at a
         // time, so a throwing handler leaves the rest for the next check.
         const auto snapshot = _activeTriggers.Entries();
-        
+        ForgetUnheard(snapshot, [](const Entry& entry) { return !StillInside(entry); });
         for (const auto& entry : snapshot) {
             if (!StillInside(entry)) {
                 LeaveWithoutMessage(entry);
@@ -187,8 +181,7 @@ private:
 
     /// Unheard colliders go first and silently, so that an object's last heard collider sees
     /// whether anything of the object is left.
-    template <typename Predicate>
-    void ForgetUnheard(const std::vector<Entry>& entries, Predicate leaves) {
+    template <typename Predicate> void ForgetUnheard(const std::vector<Entry>& entries, Predicate leaves) {
         for (const auto& entry : entries) {
             if (!entry.heard && leaves(entry)) {
                 _activeTriggers.Remove(entry.collider);

@@ -11,7 +11,7 @@
 namespace Core::Components::Collisions {
 
 class CollisionHandle2DComponent : public ATriggerRelay<Engine::Collider2D>, public Engine::ITriggerReceiver2D {
-public:
+  public:
     void OnTriggerEnter2D(Engine::Collider2D& other) override { HandleTriggerEnter(other); }
     void OnTriggerExit2D(Engine::Collider2D& other) override { HandleTriggerExit(other); }
     void OnDisable() override { ForgetAll(); }

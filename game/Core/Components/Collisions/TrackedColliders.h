@@ -7,19 +7,18 @@
 // still owed to them, and knowing it keeps the relay from serving exits of colliders it never
 // saw (a second end message of a collider that has already left). Kept in entry order; entries
 // hold handles, never pointers, so a destroyed collider or object simply reads as gone.
+#include "engine/Objects/GameObject.h"
+#include "engine/Objects/Ref.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "engine/Objects/GameObject.h"
-#include "engine/Objects/Ref.h"
-
 namespace Core::Components::Collisions {
 
-template <typename TCollider>
-class TrackedColliders {
-public:
+template <typename TCollider> class TrackedColliders {
+  public:
     struct Entry {
         Engine::Ref<TCollider> collider;
         Engine::Ref<Engine::GameObject> object;
@@ -75,7 +74,7 @@ public:
     std::size_t Count() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
 
-private:
+  private:
     Entry* Find(const Engine::Ref<TCollider>& collider) {
         const auto found =
             std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.collider == collider; });

@@ -10,8 +10,7 @@ namespace Core::Components::Collisions {
 
 namespace {
 
-template <typename TCollider>
-bool CanTouch(const TCollider& a, const TCollider& b) {
+template <typename TCollider> bool CanTouch(const TCollider& a, const TCollider& b) {
     return a.isActiveAndEnabled() && b.isActiveAndEnabled() && (a.isTrigger() || b.isTrigger()) &&
            &a.gameObject() != &b.gameObject();
 }

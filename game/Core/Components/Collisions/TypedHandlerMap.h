@@ -8,6 +8,10 @@
 // whose entry was removed meanwhile is skipped, a handler added meanwhile first runs on the
 // next dispatch, and one removed meanwhile from a type that keeps other handlers still runs in
 // this one. Handler identity is the Delegate's: the same member bound to the same receiver.
+#include "engine/Objects/Delegate.h"
+#include "engine/Objects/Event.h"
+#include "engine/Objects/GameObject.h"
+
 #include <algorithm>
 #include <memory>
 #include <typeindex>
@@ -15,17 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Objects/Delegate.h"
-#include "engine/Objects/Event.h"
-#include "engine/Objects/GameObject.h"
-
 namespace Core::Components::Collisions {
 
 class TypedHandlerMap {
-public:
+  public:
     /// Appends the handler to T's chain (creating the entry); a handler added twice runs twice.
-    template <typename T>
-    void Subscribe(Engine::Delegate<T&> handler) {
+    template <typename T> void Subscribe(Engine::Delegate<T&> handler) {
         auto entries = CopyEntries();
         const auto found = FindIn(*entries, typeid(T));
         auto chain = std::make_shared<Chain<T>>();
@@ -42,8 +41,7 @@ public:
     }
 
     /// Removes the most recent equal handler from T's chain; an emptied entry is dropped.
-    template <typename T>
-    void Unsubscribe(const Engine::Delegate<T&>& handler) {
+    template <typename T> void Unsubscribe(const Engine::Delegate<T&>& handler) {
         if (!Contains<T>()) {
             return;
         }
@@ -61,13 +59,9 @@ public:
     }
 
     /// Whether T has an entry (that is, at least one handler).
-    template <typename T>
-    bool Contains() const {
-        return _entries && FindIn(*_entries, typeid(T)) != _entries->end();
-    }
+    template <typename T> bool Contains() const { return _entries && FindIn(*_entries, typeid(T)) != _entries->end(); }
     /// Handlers in T's chain.
-    template <typename T>
-    std::size_t CountOf() const {
+    template <typename T> std::size_t CountOf() const {
         if (!Contains<T>()) {
             return 0;
         }
@@ -93,13 +87,12 @@ public:
 
     void Clear() { _entries.reset(); }
 
-private:
+  private:
     struct IChain {
         virtual ~IChain() = default;
         virtual void Call(const Engine::GameObject& object) const = 0;
     };
-    template <typename T>
-    struct Chain final : IChain {
+    template <typename T> struct Chain final : IChain {
         Engine::Event<T&> handlers;
         void Call(const Engine::GameObject& object) const override {
             if (T* component = object.GetComponent<T>()) {

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "Core/Components/Animations/Impl/AnimatorHelper.h"
 #include "Core/Components/Collisions/CollisionHandle2DComponent.h"
 #include "Core/Components/Collisions/CollisionHandleComponent.h"
@@ -14,11 +7,17 @@
 #include "engine/Assets/Instantiate.h"
 #include "engine/Assets/Prefab.h"
 
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 // An asset folder of its own, holding one prefab with every core component.
 class CoreComponentContentTest : public GameTests::GameTest {
-protected:
+  protected:
     std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("velmorine-core-components-" + std::to_string(::getpid()));
 
@@ -43,7 +42,8 @@ TEST_F(CoreComponentContentTest, AuthoredFieldsAreReadAndLeftOutOnesKeepTheirDef
     Engine::GameObject* zone = Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Prefab>("Relay.prefab.json"));
 
     EXPECT_EQ(zone->GetComponent<Core::Components::Collisions::CollisionHandleComponent>()->checkIntervalInFrames(), 2);
-    EXPECT_EQ(zone->GetComponent<Core::Components::Collisions::CollisionHandle2DComponent>()->checkIntervalInFrames(), 4);
+    EXPECT_EQ(zone->GetComponent<Core::Components::Collisions::CollisionHandle2DComponent>()->checkIntervalInFrames(),
+              4);
     EXPECT_NE(zone->GetComponent<Core::Components::Animations::Impl::AnimatorHelper>(), nullptr);
 }
 

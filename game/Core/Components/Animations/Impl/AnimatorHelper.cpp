@@ -1,11 +1,11 @@
 #include "Core/Components/Animations/Impl/AnimatorHelper.h"
 
-#include <utility>
-
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Log.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Tasks/TaskWaits.h"
+
+#include <utility>
 
 namespace Core::Components::Animations::Impl {
 

@@ -8,21 +8,19 @@
 // own, case-sensitive; an unknown name is the animator's business (it warns and reads the
 // default), never a failure here. Without any animator every call does nothing, with one
 // warning per helper.
-#include <map>
-#include <string>
-
 #include "Core/Components/Animations/IAnimatorHelper.h"
 #include "engine/Animation/IAnimationEventReceiver.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Event.h"
 
+#include <map>
+#include <string>
+
 namespace Core::Components::Animations::Impl {
 
-class AnimatorHelper : public Engine::Behaviour,
-                       public IAnimatorHelper,
-                       public Engine::IAnimationEventReceiver {
-public:
+class AnimatorHelper : public Engine::Behaviour, public IAnimatorHelper, public Engine::IAnimationEventReceiver {
+  public:
     /// The clip function that carries the game's event name in its string argument.
     static constexpr const char* kEventFunction = "HandleAnimationEvent";
 
@@ -60,7 +58,7 @@ public:
         fields.Field("_animator", &AnimatorHelper::_animator);
     }
 
-private:
+  private:
     Engine::Animator* Resolve();
 
     Engine::Ref<Engine::Animator> _animator;

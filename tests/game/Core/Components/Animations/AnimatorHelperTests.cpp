@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "Core/Components/Animations/Impl/AnimatorHelper.h"
 #include "Support/GameTest.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Objects/GameObject.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +29,7 @@ Engine::AnimationEvent ClipEvent(const std::string& eventName) {
 }
 
 class AnimatorHelperTest : public GameTests::GameTest {
-protected:
+  protected:
     AnimatorController* controller = Engine::CreateObject<AnimatorController>();
     Engine::GameObject* face = Engine::GameObject::Create("Face");
     Animator* animator = face->AddComponent<Animator>();
@@ -73,7 +72,7 @@ TEST_F(AnimatorHelperTest, BoolsAndIntsAreWrittenOnlyWhenTheyDiffer) {
         std::size_t warnings;
     };
     const Case cases[] = {
-        {"Missing", true, 0, 1},  {"Missing", true, 1, 2},   {"Speed", true, 0, 1}, {"Speed", true, 1, 2},
+        {"Missing", true, 0, 1},  {"Missing", true, 1, 2},  {"Speed", true, 0, 1},  {"Speed", true, 1, 2},
         {"Missing", false, 0, 1}, {"Missing", false, 7, 2}, {"Speed", false, 0, 1}, {"Speed", false, -3, 2},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "Core/Components/Collisions/CollisionHandle2DComponent.h"
 #include "Core/Components/Collisions/RelayTestSupport.h"
 #include "engine/Physics/CircleCollider2D.h"
+
+#include <gtest/gtest.h>
 
 namespace RelayTests {
 namespace {
@@ -18,7 +18,7 @@ Engine::CircleCollider2D* AddCircle(Engine::GameObject& object, float radius, bo
 }
 
 class CollisionHandle2DTest : public RelayTest {
-protected:
+  protected:
     Engine::GameObject* zone = Object("Zone", {}, false);
     Engine::CircleCollider2D* area = AddCircle(*zone, 1.0f, true);
     CollisionHandle2DComponent* relay = zone->AddComponent<CollisionHandle2DComponent>();

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
+#include "Core/Components/Collisions/CollisionHandleComponent.h"
+#include "Core/Components/Collisions/RelayTestSupport.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "Core/Components/Collisions/RelayTestSupport.h"
-#include "Core/Components/Collisions/CollisionHandleComponent.h"
-#include "engine/Physics/Rigidbody.h"
-#include "engine/Physics/SphereCollider.h"
 
 namespace RelayTests {
 namespace {
@@ -27,7 +26,7 @@ Engine::SphereCollider* AddSphere(Engine::GameObject& object, float radius, Engi
 
 // A zone with a unit trigger sphere at the origin, its relay, and a watcher of it.
 class CollisionHandleTest : public RelayTest {
-protected:
+  protected:
     Engine::GameObject* zone = Object("Zone", {}, false);
     Engine::SphereCollider* volume = AddSphere(*zone, 1.0f, {}, true);
     CollisionHandleComponent* relay = zone->AddComponent<CollisionHandleComponent>();
@@ -45,7 +44,7 @@ protected:
 
 // Throws from its exit handler for one object: a failing subscriber.
 class FailingSubscriber : public Engine::Behaviour {
-public:
+  public:
     std::string failFor;
     Engine::Ref<CollisionHandleComponent> relay;
     void Watch(CollisionHandleComponent& watched) {
@@ -62,7 +61,7 @@ public:
     void Exited(Battler& battler) { FailIf(battler.gameObject()); }
     void RawEntered(Engine::Collider& collider) { FailIf(collider.gameObject()); }
 
-private:
+  private:
     void FailIf(const Engine::GameObject& object) const {
         if (object.name() == failFor) {
             throw std::runtime_error("subscriber failed for " + failFor);
@@ -99,14 +98,21 @@ TEST_F(CollisionHandleTest, ObjectsGoneWithoutAnEndMessageAreSettledByTheCheck) 
     const auto collider = [](Engine::GameObject& bot) { return bot.GetComponent<Engine::Collider>(); };
     const Case cases[] = {
         {"deactivated", [](Engine::GameObject& bot) { bot.SetActive(false); }, 4, {"-Bot"}, {"-Bot"}},
-        {"collider disabled", [&](Engine::GameObject& bot) { collider(bot)->SetEnabled(false); }, 4, {"-Bot"},
+        {"collider disabled",
+         [&](Engine::GameObject& bot) { collider(bot)->SetEnabled(false); },
+         4,
+         {"-Bot"},
          {"-Bot"}},
         {"destroyed", [](Engine::GameObject& bot) { Engine::Object::Destroy(&bot); }, 5, {}, {}},
-        {"collider destroyed", [&](Engine::GameObject& bot) { Engine::Object::Destroy(collider(bot)); }, 5, {},
+        {"collider destroyed",
+         [&](Engine::GameObject& bot) { Engine::Object::Destroy(collider(bot)); },
+         5,
+         {},
          {"-Bot"}},
     };
     for (const Case& c : cases) {
         Engine::GameObject* bot = Bot("Bot", {0.2f, 0, 0});
+        const Engine::Ref<Engine::GameObject> handle(bot); // some rows release the object
         StepPhysics();
         ASSERT_EQ(watcher->TakeTyped(), (Lines{"+Bot"})) << c.how;
         watcher->TakeRaw();
@@ -116,7 +122,7 @@ TEST_F(CollisionHandleTest, ObjectsGoneWithoutAnEndMessageAreSettledByTheCheck) 
         driver.Step(8);
         EXPECT_EQ(watcher->TakeRaw(), c.raw) << c.how;
         EXPECT_EQ(watcher->TakeTyped(), c.typed) << c.how;
-        Engine::Object::Destroy(bot);
+        Engine::Object::Destroy(handle.TryGet());
         driver.Step();
     }
     EXPECT_TRUE(driver.LogCapture().Texts(Engine::LogLevel::Error).empty());
@@ -232,21 +238,24 @@ TEST_F(CollisionHandleTest, ObjectDeactivatedWithSeveralCollidersLeavesOnceAndPa
 }
 
 TEST_F(CollisionHandleTest, SwitchedOffRelayTracksNothingNewButStillServesExits) {
-    relay->Disable();
-    Engine::GameObject* late = Bot("Late", {0.2f, 0, 0});
-    Engine::GameObject* pair = Bot("Pair", {-2.0f, 0, 0}); // only its second collider touches
+    Engine::GameObject* pair = Bot("Pair", {1.0f, 0, 0}); // its second collider is outside
     AddSphere(*pair, 0.5f, {1.2f, 0, 0});
     StepPhysics();
-    EXPECT_EQ(watcher->TakeRaw(), Lines{});
+    EXPECT_EQ(watcher->TakeTyped(), (Lines{"+Pair"}));
+
+    relay->Disable();
+    Engine::GameObject* late = Bot("Late", {0.2f, 0, 0});
+    pair->transform().SetPosition({0, 0, 0}); // the second collider comes in unheard
+    StepPhysics();
+    EXPECT_EQ(watcher->TakeRaw(), (Lines{"+Pair"}));
     EXPECT_EQ(watcher->TakeTyped(), Lines{});
-    EXPECT_EQ(Inside(), 0u);
+    EXPECT_EQ(Inside(), 1u);
 
     relay->Enable();
     late->transform().SetPosition({5, 0, 0});
-    pair->transform().SetPosition({-1.0f, 0, 0});
     StepPhysics();
-    EXPECT_EQ(watcher->TakeRaw(), (Lines{"-Late", "+Pair"}));
-    EXPECT_EQ(watcher->TakeTyped(), (Lines{"-Late", "+Pair"}));
+    EXPECT_EQ(watcher->TakeRaw(), (Lines{"-Late"}));
+    EXPECT_EQ(watcher->TakeTyped(), (Lines{"-Late"}));
 
     pair->SetActive(false);
     driver.Step(5);

@@ -2,10 +2,6 @@
 // Scenes for the collision relay tests: a stand-in for the component finders ask for, and a
 // watcher that subscribes to a relay the way the finders do (bound members, removed when the
 // watcher is destroyed) and writes what it hears into journals.
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "Core/Components/Collisions/ATriggerRelay.h"
 #include "Support/GameTest.h"
 #include "engine/Objects/Behaviour.h"
@@ -14,6 +10,10 @@
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Runtime/Runtime.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace RelayTests {
 
 using Lines = std::vector<std::string>;
@@ -21,9 +21,8 @@ using Lines = std::vector<std::string>;
 /// The component subscribers ask for (a battle object in the game).
 class Battler : public Engine::Behaviour {};
 
-template <typename TCollider>
-class RelayWatcher : public Engine::Behaviour {
-public:
+template <typename TCollider> class RelayWatcher : public Engine::Behaviour {
+  public:
     using Relay = Core::Components::Collisions::ATriggerRelay<TCollider>;
 
     Lines typed; ///< "+Name" / "-Name" of the Battler's object
@@ -56,15 +55,14 @@ public:
     Lines TakeTyped() { return std::exchange(typed, {}); }
     Lines TakeRaw() { return std::exchange(raw, {}); }
 
-private:
+  private:
     Engine::Ref<Relay> _relay;
 };
 
 class RelayTest : public GameTests::GameTest {
-protected:
+  protected:
     /// Runs frames until the 3D world (or the 2D one) has made `steps` more fixed steps.
-    template <typename World = Engine::PhysicsWorld>
-    void StepPhysics(int steps = 1) {
+    template <typename World = Engine::PhysicsWorld> void StepPhysics(int steps = 1) {
         World& world = Engine::Runtime::Instance().System<World>();
         const auto target = world.stepCount() + static_cast<std::uint64_t>(steps);
         driver.RunUntil([&] { return world.stepCount() >= target; }, 10 * steps + 10);

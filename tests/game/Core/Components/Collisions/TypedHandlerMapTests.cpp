@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "Core/Components/Collisions/TypedHandlerMap.h"
 #include "Support/GameTest.h"
 #include "engine/Objects/Behaviour.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +23,7 @@ struct Recorder {
     void OnBattler(Battler&) { Note(); }
     void OnHealer(Healer&) { Note(); }
 
-private:
+  private:
     void Note() {
         journal->push_back(name);
         if (sideEffect) {
@@ -34,7 +33,7 @@ private:
 };
 
 class TypedHandlerMapTest : public GameTests::GameTest {
-protected:
+  protected:
     TypedHandlerMap map;
     std::vector<std::string> journal;
     Engine::GameObject* object = Engine::GameObject::Create("Both");
@@ -58,7 +57,7 @@ TEST_F(TypedHandlerMapTest, SameBoundHandlerTwiceRunsTwiceAndEachRemovalTakesOne
     EXPECT_EQ(Dispatch(), (std::vector<std::string>{"finder", "finder"}));
 
     map.Unsubscribe<Battler>(Engine::Delegate<Battler&>([](Battler&) {})); // a fresh closure matches nothing
-    map.Unsubscribe<Healer>(Engine::Bind(&finder, &Recorder::OnHealer));  // a type never subscribed
+    map.Unsubscribe<Healer>(Engine::Bind(&finder, &Recorder::OnHealer));   // a type never subscribed
     map.Unsubscribe<Battler>(Engine::Bind(&finder, &Recorder::OnBattler));
     EXPECT_EQ(Dispatch(), (std::vector<std::string>{"finder"}));
 
