@@ -2,17 +2,44 @@
 
 #include "Features/Bots/BotCommandsComponents/BotCommandReceiver.h"
 #include "Features/Bots/BotStatsComponents/DefaultBotStatsComponent.h"
+#include "Features/Bots/Data/BotLibrary.h"
+#include "Features/Bots/DeathComponents/DestroyWithParticleDeathComponent.h"
 #include "Features/Bots/EffectComponents/BotEffectComponent.h"
+#include "Features/Bots/FindTargetComponents/CollisionFindTargetComponent.h"
+#include "Features/Bots/FindTargetComponents/RangeFindTargetComponent.h"
 #include "Features/Bots/MainComponents/DefaultMeleeBot.h"
+#include "Features/Bots/MovementComponents/SimpleMoveComponent.h"
+#include "Features/Bots/MovementComponents/SimpleMoveComponent2D.h"
+#include "Features/Bots/PositionPredictors/LinearPositionPredictor.h"
+#include "Features/Bots/RotationComponents/BotRotationComponent.h"
+#include "Features/Bots/RotationComponents/BotRotationComponent2D.h"
+#include "Features/Bots/VisualComponents/AnimatorBotAnimationsComponent.h"
+#include "Features/Bots/VisualComponents/FeedbackBotAnimationsComponent.h"
+#include "Features/Bots/VisualComponents/SkeletalBotAnimationsComponent.h"
+#include "Features/Bots/VisualComponents/SpriteAnimationComponent.h"
 #include "engine/Assets/ClassRegistry.h"
 
 namespace Features::Bots {
 
 void RegisterBotClasses() {
-    Engine::ClassRegistry::Register<MainComponents::DefaultMeleeBot>("DefaultMeleeBot");
-    Engine::ClassRegistry::Register<BotCommandsComponents::BotCommandReceiver>("BotCommandReceiver");
-    Engine::ClassRegistry::Register<BotStatsComponents::DefaultBotStatsComponent>("DefaultBotStatsComponent");
-    Engine::ClassRegistry::Register<EffectComponents::BotEffectComponent>("BotEffectComponent");
+    using Engine::ClassRegistry;
+    ClassRegistry::Register<MainComponents::DefaultMeleeBot>("DefaultMeleeBot");
+    ClassRegistry::Register<BotCommandsComponents::BotCommandReceiver>("BotCommandReceiver");
+    ClassRegistry::Register<BotStatsComponents::DefaultBotStatsComponent>("DefaultBotStatsComponent");
+    ClassRegistry::Register<EffectComponents::BotEffectComponent>("BotEffectComponent");
+    ClassRegistry::Register<DeathComponents::DestroyWithParticleDeathComponent>("DestroyWithParticleDeathComponent");
+    ClassRegistry::Register<FindTargetComponents::CollisionFindTargetComponent>("CollisionFindTargetComponent");
+    ClassRegistry::Register<FindTargetComponents::RangeFindTargetComponent>("RangeFindTargetComponent");
+    ClassRegistry::Register<MovementComponents::SimpleMoveComponent>("SimpleMoveComponent");
+    ClassRegistry::Register<MovementComponents::SimpleMoveComponent2D>("SimpleMoveComponent2D");
+    ClassRegistry::Register<RotationComponents::BotRotationComponent>("BotRotationComponent");
+    ClassRegistry::Register<RotationComponents::BotRotationComponent2D>("BotRotationComponent2D");
+    ClassRegistry::Register<PositionPredictors::LinearPositionPredictor>("LinearPositionPredictor");
+    ClassRegistry::Register<VisualComponents::AnimatorBotAnimationsComponent>("AnimatorBotAnimationsComponent");
+    ClassRegistry::Register<VisualComponents::FeedbackBotAnimationsComponent>("FeedbackBotAnimationsComponent");
+    ClassRegistry::Register<VisualComponents::SkeletalBotAnimationsComponent>("SkeletalBotAnimationsComponent");
+    ClassRegistry::Register<VisualComponents::SpriteAnimationComponent>("SpriteAnimationComponent");
+    ClassRegistry::Register<Data::BotLibrary>("BotLibrary");
 }
 
 } // namespace Features::Bots

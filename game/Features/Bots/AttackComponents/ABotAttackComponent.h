@@ -1,4 +1,12 @@
 #pragma once
+// Strikes the bot's current targets whenever the attack state finds the cooldown run out. Each
+// attack draws the next cooldown at random from the template's range (both ends included); the
+// timer runs down every frame, also while the bot walks or idles, and starts at 0, so a fresh
+// bot attacks on its first attack-state frame. The concrete attacks decide how a strike lands.
+#include <vector>
+
+#include "Features/Bots/Shared/ABattleObject.h"
+#include "engine/Assets/FieldList.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Ref.h"
 
@@ -8,17 +16,52 @@ class ABot;
 
 namespace Features::Bots::AttackComponents {
 
-/// Strikes the bot's current targets. The concrete attacks add the strikes; the base knows its bot.
 class ABotAttackComponent : public Engine::Behaviour {
 public:
+    using TargetList = std::vector<Engine::Ref<Shared::ABattleObject>>;
+
     /// Called by the bot's Initialize; throws ArgumentNullError("owner") for a missing bot.
     void Initialize(MainComponents::ABot* owner);
     const Engine::Ref<MainComponents::ABot>& Owner() const { return _owner; }
 
+    /// Seconds until the next attack may start; ready at 0 or less.
+    float CooldownTimer() const { return _cooldownTimer; }
+    bool IsReadyToAttack() const { return _cooldownTimer <= 0.0f; }
+    float InitialDamage() const { return _initialDamage; }
+    /// Nothing without a current target; otherwise draws the next cooldown and attacks the
+    /// finder's live list of current targets.
+    void AttackAllTargets();
+
+    /// Runs the cooldown down by the frame's delta time.
+    void Update() override;
+
+    /// For bots built in code; content sets these through the template.
+    void SetCooldownRange(float fromSeconds, float toSeconds) {
+        _initialAttackCooldownFrom = fromSeconds;
+        _initialAttackCooldownTo = toSeconds;
+    }
+    void SetInitialDamage(float damage) { _initialDamage = damage; }
+
+    static void Describe(Engine::FieldList<ABotAttackComponent>& fields) {
+        fields.Field("_initialAttackCooldownFrom", &ABotAttackComponent::_initialAttackCooldownFrom)
+            .Field("_initialAttackCooldownTo", &ABotAttackComponent::_initialAttackCooldownTo)
+            .Field("_initialDamage", &ABotAttackComponent::_initialDamage);
+    }
+
 protected:
     ABotAttackComponent() = default;
 
+    /// One strike on one target.
+    virtual void AttackInternal(const Engine::Ref<Shared::ABattleObject>& target) = 0;
+    /// Attacks every target of the live list that exists and is alive; variants replace it.
+    virtual void AttackAllTargetsInternal(const TargetList& targets);
+    virtual void StopAttackInternal() = 0;
+
 private:
+    float _initialAttackCooldownFrom = 0.5f;
+    float _initialAttackCooldownTo = 1.0f;
+    float _initialDamage = 1.0f;
+    float _cooldownTimer = 0.0f;
     Engine::Ref<MainComponents::ABot> _owner;
 };
 

@@ -18,7 +18,7 @@ void DefaultBotStatsComponent::Start() {
 }
 
 void DefaultBotStatsComponent::TakeDamage(float damage) {
-    if (_isDead) {
+    if (_isDead || _isDying) {
         return;
     }
     FillHealth();
@@ -57,6 +57,8 @@ void DefaultBotStatsComponent::Die() {
     if (owner == nullptr) {
         return;
     }
+    // The display runs before the dead flag is set; a hit it causes must not start a second death.
+    _isDying = true;
     if (auto* display = owner->BotStatsUiComponent().TryGet()) {
         display->ForceShowAccumulatedDamage();
         if (_rewardExp > 0.0f) {

@@ -1,7 +1,8 @@
 #pragma once
 // Health runs from the template's full health down; the hit that brings it to 0 or below kills
 // the bot once and for good: the stats display shows the last numbers, the reward and the death
-// go out on the bot's event bus (when it has one), then the bot finishes itself off.
+// go out on the bot's event bus (when it has one), then the bot finishes itself off. Every later
+// hit, also one that arrives while the death is still being announced, is ignored.
 //
 // Health is filled at the component's start, or by the first hit when one comes sooner (a bot
 // can be hit between its creation and its first frame), so an early hit counts against full
@@ -51,6 +52,7 @@ private:
     float _rewardExp = 3.0f;
     float _currentHealth = 0.0f;
     bool _isDead = false;
+    bool _isDying = false;
     bool _healthFilled = false;
     Engine::Ref<MainComponents::ABot> _owner;
 };

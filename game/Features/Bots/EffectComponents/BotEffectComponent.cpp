@@ -1,6 +1,9 @@
 #include "Features/Bots/EffectComponents/BotEffectComponent.h"
 
+#include <algorithm>
+
 #include "Features/Bots/MainComponents/ABot.h"
+#include "engine/Time/Time.h"
 
 namespace Features::Bots::EffectComponents {
 
@@ -8,12 +11,51 @@ void BotEffectComponent::Initialize(MainComponents::ABot* owner) {
     _owner = owner;
 }
 
-void BotEffectComponent::ApplyEffect(const Shared::ABattleObject::DamageEffect&) {}
+void BotEffectComponent::ApplyEffect(const Shared::ABattleObject::DamageEffect& damageEffect) {
+    MainComponents::ABot* owner = _owner.TryGet();
+    if (owner == nullptr || !damageEffect || !owner->IsAlive() || damageEffect->EffectStringId().empty()) {
+        return;
+    }
+    if (BotContinuousEffectProcessor* running = Find(damageEffect->EffectStringId())) {
+        running->ResetEffectData(damageEffect);
+        return;
+    }
+    _processors.emplace_back(damageEffect->EffectStringId(),
+                             std::make_unique<BotContinuousEffectProcessor>(damageEffect, owner));
+}
 
-bool BotEffectComponent::HasEffect(const std::string&) const {
-    return false;
+bool BotEffectComponent::HasEffect(const std::string& effectId) const {
+    return !effectId.empty() && Find(effectId) != nullptr;
+}
+
+float BotEffectComponent::CalculateFinalSpeed(float baseSpeed) const {
+    float speed = baseSpeed;
+    for (const auto& [id, processor] : _processors) {
+        if (const auto& record = processor->DamageEffectRecord()) {
+            speed *= record->SpeedMultiplier();
+        }
+    }
+    return std::max(MIN_SPEED, speed);
+}
+
+void BotEffectComponent::RemoveAllEffects() {
+    _processors.clear();
 }
 
 void BotEffectComponent::ReportDeath() {}
+
+void BotEffectComponent::Update() {
+    const float deltaTime = Engine::Time::deltaTime();
+    for (const auto& [id, processor] : _processors) {
+        processor->Update(deltaTime);
+    }
+    std::erase_if(_processors, [](const auto& entry) { return entry.second->IsFinished(); });
+}
+
+BotContinuousEffectProcessor* BotEffectComponent::Find(const std::string& effectId) const {
+    const auto found = std::find_if(_processors.begin(), _processors.end(),
+                                    [&effectId](const auto& entry) { return entry.first == effectId; });
+    return found == _processors.end() ? nullptr : found->second.get();
+}
 
 } // namespace Features::Bots::EffectComponents

@@ -1,5 +1,7 @@
 #include "Features/Bots/MainComponents/ABattleBot.h"
 
+#include "Features/Bots/Shared/BotReachedDestinationEvent.h"
+
 namespace Features::Bots::MainComponents {
 
 ABattleBot::ABattleBot() = default;
@@ -9,6 +11,19 @@ void ABattleBot::Initialize(Engine::Transform* bulletsContainer) {
     ABot::Initialize(bulletsContainer);
     if (auto* receiver = _commandReceiver.TryGet()) {
         receiver->Initialize(this);
+    }
+}
+
+void ABattleBot::ReportMoveTargetReached(Engine::Vector3 point) {
+    Engine::Vector3 destination;
+    const auto* receiver = _commandReceiver.TryGet();
+    if (_hasReachedDestination || receiver == nullptr || !receiver->TryGetGlobalMoveTarget(destination) ||
+        destination != point) {
+        return;
+    }
+    _hasReachedDestination = true;
+    if (HasEventBus()) {
+        EventBus()->Publish(Shared::BotReachedDestinationEvent(Team()));
     }
 }
 

@@ -26,6 +26,13 @@ public:
     /// For bots built in code; content assigns the receiver through the template.
     void SetCommandReceiver(Engine::Ref<BotCommandsComponents::BotCommandReceiver> receiver) { _commandReceiver = receiver; }
 
+    /// Called by the move state each time the bot stands on the point it walked to: the first
+    /// arrival at the global move target marks the bot and publishes BotReachedDestinationEvent
+    /// on its bus (when it has one); later arrivals, and arrivals elsewhere, change nothing.
+    void ReportMoveTargetReached(Engine::Vector3 point);
+    /// Whether the bot has stood on its global move target at least once.
+    bool HasReachedDestination() const { return _hasReachedDestination; }
+
     /// Subscribes to the target finder's reports.
     void Start() override;
     /// Runs the active state once the bot is initialised.
@@ -60,6 +67,7 @@ private:
 
     Engine::Ref<BotCommandsComponents::BotCommandReceiver> _commandReceiver;
     std::unique_ptr<BattleBotStateMachine> _stateMachineService;
+    bool _hasReachedDestination = false;
 };
 
 } // namespace Features::Bots::MainComponents

@@ -27,7 +27,11 @@ void GameSettings::Describe(Engine::FieldList<GameSettings>& fields) {
         .Field("_enableSaveLoad", &GameSettings::_enableSaveLoad)
         .Field("_cameraSettings", &GameSettings::_cameraSettings)
         .Field("_maxCardsCount", &GameSettings::_maxCardsCount)
-        .Field("_enableTowerTapToFire", &GameSettings::_enableTowerTapToFire);
+        .Field("_unLockedTowersOnStart", &GameSettings::_unLockedTowersOnStart)
+        .Field("_unLockedIngredientsOnStart", &GameSettings::_unLockedIngredientsOnStart)
+        .Field("_towerIngredientCollectionSettings", &GameSettings::_towerIngredientCollectionSettings)
+        .Field("_enableTowerTapToFire", &GameSettings::_enableTowerTapToFire)
+        .Field("_inGameTowersCollectionSettings", &GameSettings::_inGameTowersCollectionSettings);
 }
 
 } // namespace Features::GameLevel::Data

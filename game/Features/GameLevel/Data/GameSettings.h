@@ -1,6 +1,8 @@
 #pragma once
 #include "Features/GameLevel/Data/CameraSettings.h"
+#include "Features/GameLevel/Data/Ingredients/TowerIngredientCollectionSettings.h"
 #include "Features/GameLevel/Data/PlayerTeamSettings.h"
+#include "Features/GameLevel/Data/Towers/InGameTowersCollectionSettings.h"
 #include "Features/GameLevel/Data/WorldSettings.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/PrefabRef.h"
@@ -11,8 +13,8 @@
 namespace Features::GameLevel::Data {
 
 /// The game's one settings asset for the battle side: the worlds with their levels, the
-/// player's team, the debug bots and the game-wide switches. Lookups by index never reach past
-/// a list: an index outside it gives nothing.
+/// player's team, the debug bots, every tower and ingredient type and the game-wide switches. Lookups by index never
+/// reach past a list: an index outside it gives nothing.
 class GameSettings final : public Engine::ScriptableObject {
   public:
     const std::vector<Engine::PrefabRef<Bots::MainComponents::ABot>>& BotPrefabsForDebug() const {
@@ -21,8 +23,21 @@ class GameSettings final : public Engine::ScriptableObject {
     const std::vector<Data::PlayerTeamSettings>& PlayerTeamSettings() const { return _playerTeamSettings; }
     bool EnableSaveLoad() const { return _enableSaveLoad; }
     const Data::CameraSettings& CameraSettings() const { return _cameraSettings; }
+    /// Most cards one level-up offers; 0 or less offers none.
     int MaxCardsCount() const { return _maxCardsCount; }
+    const std::vector<Engine::Ref<Towers::InGameTowerLevelsSettings>>& UnLockedTowersOnStart() const {
+        return _unLockedTowersOnStart;
+    }
+    const std::vector<Engine::Ref<Ingredients::InGameIngredientLevelsSettings>>& UnLockedIngredientsOnStart() const {
+        return _unLockedIngredientsOnStart;
+    }
+    const Ingredients::TowerIngredientCollectionSettings& TowerIngredientCollectionSettings() const {
+        return _towerIngredientCollectionSettings;
+    }
     bool EnableTowerTapToFire() const { return _enableTowerTapToFire; }
+    const Towers::InGameTowersCollectionSettings& InGameTowersCollectionSettings() const {
+        return _inGameTowersCollectionSettings;
+    }
 
     int WorldsCount() const { return static_cast<int>(_worldSettings.size()); }
     bool IsValidWorldIndex(int worldIndex) const { return worldIndex >= 0 && worldIndex < WorldsCount(); }
@@ -35,6 +50,13 @@ class GameSettings final : public Engine::ScriptableObject {
 
     void SetWorldSettings(std::vector<WorldSettings> worlds) { _worldSettings = std::move(worlds); }
     void SetPlayerTeamSettings(std::vector<Data::PlayerTeamSettings> team) { _playerTeamSettings = std::move(team); }
+    void SetMaxCardsCount(int maxCardsCount) { _maxCardsCount = maxCardsCount; }
+    void SetInGameTowersCollectionSettings(Towers::InGameTowersCollectionSettings towers) {
+        _inGameTowersCollectionSettings = std::move(towers);
+    }
+    void SetTowerIngredientCollectionSettings(Ingredients::TowerIngredientCollectionSettings ingredients) {
+        _towerIngredientCollectionSettings = std::move(ingredients);
+    }
     void SetBotPrefabsForDebug(std::vector<Engine::PrefabRef<Bots::MainComponents::ABot>> bots) {
         _botPrefabsForDebug = std::move(bots);
     }
@@ -48,7 +70,11 @@ class GameSettings final : public Engine::ScriptableObject {
     bool _enableSaveLoad = true;
     Data::CameraSettings _cameraSettings;
     int _maxCardsCount = 3;
+    std::vector<Engine::Ref<Towers::InGameTowerLevelsSettings>> _unLockedTowersOnStart;
+    std::vector<Engine::Ref<Ingredients::InGameIngredientLevelsSettings>> _unLockedIngredientsOnStart;
+    Ingredients::TowerIngredientCollectionSettings _towerIngredientCollectionSettings;
     bool _enableTowerTapToFire = true;
+    Towers::InGameTowersCollectionSettings _inGameTowersCollectionSettings;
 };
 
 } // namespace Features::GameLevel::Data

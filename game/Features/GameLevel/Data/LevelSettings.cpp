@@ -15,6 +15,24 @@ bool LevelSettings::TryGetPlayerLevelToProgressionId(int playerLevel, const Play
     return entry && entry->SingleProgressionId() && !entry->SingleProgressionId()->empty();
 }
 
+bool LevelSettings::TryGetItemCardsPreset(int playerLevel,
+                                          const std::vector<Engine::Ref<AInGameItems>>*& itemCards) const {
+    const PlayerLevelToItemCard* entry = nullptr;
+    itemCards = TryGetPlayerLevelToItemCard(playerLevel, entry) ? &entry->ItemCards() : nullptr;
+    return itemCards != nullptr;
+}
+
+bool LevelSettings::TryGetPlayerLevelToItemCard(int playerLevel, const PlayerLevelToItemCard*& entry) const {
+    entry = nullptr;
+    for (const PlayerLevelToItemCard& candidate : _playerLevelToItemCards) {
+        if (candidate.PlayerLevel() == playerLevel) {
+            entry = &candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 void LevelSettings::Describe(Engine::FieldList<LevelSettings>& fields) {
     fields.Field("_levelName", &LevelSettings::_levelName)
         .Field("_levelPrefab", &LevelSettings::_levelPrefab)
@@ -22,6 +40,9 @@ void LevelSettings::Describe(Engine::FieldList<LevelSettings>& fields) {
         .Field("_experienceMultiplier", &LevelSettings::_experienceMultiplier)
         .Field("_experienceToNextLevelBaseValue", &LevelSettings::_experienceToNextLevelBaseValue)
         .Field("_menuLevelBackgroundPrefab", &LevelSettings::_menuLevelBackgroundPrefab)
+        .Field("_playerLevelToItemCards", &LevelSettings::_playerLevelToItemCards)
+        .Field("_unLockTowers", &LevelSettings::_unLockTowers)
+        .Field("_unLockIngredients", &LevelSettings::_unLockIngredients)
         .Field("_wavesCollection", &LevelSettings::_wavesCollection)
         .Field("_playerLevelToProgressionIds", &LevelSettings::_playerLevelToProgressionIds);
 }

@@ -7,15 +7,12 @@
 // that order: the base template is instantiated under the towers container, moved onto the
 // placement with no rotation, entered in the map, and given the level's tower component.
 // Every copy goes through the level's resolver (so its components are injected), else plain.
+// A base whose template names no game settings gets the level's.
 //
 // Nothing is built from absent parts: without a free placement, a base template or a component
 // template the build is refused with a warning and nothing is instantiated. Without a level
 // management service (a service assembled in code) the copies are plain and get no bullets
 // container, which is logged.
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/Towers/Components/ATowerComponent.h"
 #include "Features/Towers/Components/Tower.h"
@@ -27,14 +24,22 @@
 #include "engine/Objects/Transform.h"
 #include "engine/Rendering/Sprite.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Features::GameLevel::Services {
 class LevelManagementService;
 }
+namespace Features::GameLevel::Data::CardDtos {
+class BuildNewTowerInGameCardDto;
+class UpgradeTowerInGameCardDto;
+} // namespace Features::GameLevel::Data::CardDtos
 
 namespace Features::GameLevel::Placements {
 
 class SpawnTowerService final : public Engine::Behaviour {
-public:
+  public:
     using Tower = Towers::Components::Tower;
     using ATowerComponent = Towers::Components::ATowerComponent;
     using TowerPlacementComponent = Towers::Components::TowerPlacementComponent;
@@ -49,14 +54,21 @@ public:
     /// Every placement with its tower (unset while free), in placement order.
     const std::vector<Placement>& TowerPlacements() const { return _towerPlacements; }
 
+    /// The build-tower card: the base and the level's template from the game settings' tower
+    /// collection, on the first free placement. nullptr (with a warning) as BuildTower, or
+    /// when the level has no game settings.
+    ATowerComponent* SpawnNewTower(const Data::CardDtos::BuildNewTowerInGameCardDto& dto);
+    /// The upgrade-tower card: the template of the card's level for the tower's own id.
+    /// nullptr (with a warning) for an absent tower or settings, as UpgradeTower otherwise.
+    ATowerComponent* UpgradeExistingTower(const Data::CardDtos::UpgradeTowerInGameCardDto& dto);
+
     /// Builds a tower of the given templates on the first free placement: the base from
     /// `towerBasePrefab`, its component from `towerPrefab`, set with the id, level and image.
     /// Returns the new component, or nullptr (with a warning, nothing instantiated) when there
     /// is no free placement or a template is absent.
     ATowerComponent* BuildTower(const Engine::PrefabRef<Tower>& towerBasePrefab,
-                                const Engine::PrefabRef<ATowerComponent>& towerPrefab,
-                                const std::string& towerStringId, int level,
-                                Engine::Ref<Engine::Sprite> towerImage = {});
+                                const Engine::PrefabRef<ATowerComponent>& towerPrefab, const std::string& towerStringId,
+                                int level, Engine::Ref<Engine::Sprite> towerImage = {});
     /// Gives a built tower the component of `towerPrefab` at `level`; its id, ingredient and
     /// stats stay. nullptr (with a warning, nothing instantiated) for a tower that was never
     /// set or an absent template.
@@ -81,15 +93,17 @@ public:
 
     static void Describe(Engine::FieldList<SpawnTowerService>& fields);
 
-private:
+  private:
     void CollectPlacements();
     ATowerComponent* InstantiateNewTowerInternal(const Engine::PrefabRef<Tower>& towerBasePrefab,
                                                  const Engine::PrefabRef<ATowerComponent>& towerPrefab,
                                                  const std::string& towerStringId, int level,
                                                  const Engine::Ref<TowerPlacementComponent>& towerPlacement,
                                                  Engine::Ref<Engine::Sprite> towerImage);
-    Engine::GameObject* InstantiateUnderTowers(const Engine::Prefab& prefab) const;
+    template <typename T> T* InstantiateUnderTowers(const Engine::PrefabRef<T>& prefab) const;
     Towers::Components::BulletsContainer* LevelBulletsContainer() const;
+    /// The service's own settings, else the level's.
+    Engine::Ref<Data::GameSettings> LevelGameSettings() const;
 
     Engine::Ref<Services::LevelManagementService> _levelManagementService;
     Engine::Ref<Data::GameSettings> _gameSettings;

@@ -1,13 +1,34 @@
 #include "Features/GameLevel/Services/LevelManagementService.h"
 
+#include "Features/GameLevel/Data/CardDtos/AddIngredientInGameCardDto.h"
+#include "Features/GameLevel/Data/CardDtos/BuildNewTowerInGameCardDto.h"
+#include "Features/GameLevel/Data/CardDtos/UpgradeIngredientInGameCardDto.h"
+#include "Features/GameLevel/Data/CardDtos/UpgradeTowerInGameCardDto.h"
+#include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
+#include "Features/GameLevel/Placements/SpawnTowerService.h"
+#include "Features/GameLevel/Services/Impl/AllItemsUnlockedCardItemsService.h"
+#include "Features/GameLevel/Services/InGameCardsService.h"
+#include "Features/GameLevel/Services/InGameStatsService.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
 #include "Features/MainPoints/MainPoint.h"
+#include "Features/Towers/Components/ATowerComponent.h"
+#include "Features/Towers/Components/Tower.h"
 #include "engine/Injection/ThrowIfNull.h"
+#include "engine/Objects/GameObject.h"
+#include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace Features::GameLevel::Services {
 
 using namespace Events::GlobalEvents;
+using Data::CardDtos::AddIngredientInGameCardDto;
+using Data::CardDtos::BuildNewTowerInGameCardDto;
+using Data::CardDtos::UpgradeIngredientInGameCardDto;
+using Data::CardDtos::UpgradeTowerInGameCardDto;
+using Towers::Components::Tower;
 
 namespace {
 constexpr float HotKeyMainPointDamage = 15.0f;
@@ -16,6 +37,8 @@ constexpr float HotKeyMainPointHeal = 15.0f;
 
 void LevelManagementService::Describe(Engine::FieldList<LevelManagementService>& fields) {
     fields.Field("_spawnBotsService", &LevelManagementService::_spawnBotsService)
+        .Field("_inGameStatsService", &LevelManagementService::_inGameStatsService)
+        .Field("_spawnTowerService", &LevelManagementService::_spawnTowerService)
         .Field("_gameSettings", &LevelManagementService::_gameSettings)
         .Field("_mainPoint", &LevelManagementService::_mainPoint)
         .Field("_bulletsContainer", &LevelManagementService::_bulletsContainer);
@@ -26,6 +49,42 @@ void LevelManagementService::Assemble(const Parts& parts) {
     _gameSettings = parts.gameSettings;
     _mainPoint = parts.mainPoint;
     _bulletsContainer = parts.bulletsContainer;
+    if (parts.inGameStatsService.IsSet()) {
+        _inGameStatsService = parts.inGameStatsService;
+        HookStatsService(_inGameStatsService);
+    }
+    if (parts.spawnTowerService.IsSet()) {
+        _spawnTowerService = parts.spawnTowerService;
+    }
+}
+
+void LevelManagementService::Awake() {
+    // A template that names no stats service still counts experience: the root gets one.
+    if (!_inGameStatsService.IsSet()) {
+        auto* own = gameObject().GetComponent<Services::InGameStatsService>();
+        _inGameStatsService = own ? own : gameObject().AddComponent<Services::InGameStatsService>();
+    }
+    if (Services::InGameStatsService* stats = _inGameStatsService.TryGet()) {
+        stats->SetLevelManagementService(this);
+    }
+    HookStatsService(_inGameStatsService);
+}
+
+void LevelManagementService::HookStatsService(Engine::Ref<Services::InGameStatsService> statsService) {
+    if (Services::InGameStatsService* old = _hookedStatsService.TryGet()) {
+        old->LevelUp.Remove(Engine::Bind(this, &LevelManagementService::OnLevelUp));
+    }
+    _hookedStatsService = statsService;
+    if (Services::InGameStatsService* stats = _hookedStatsService.TryGet()) {
+        stats->LevelUp.Add(Engine::Bind(this, &LevelManagementService::OnLevelUp));
+    }
+}
+
+Engine::Ref<Placements::SpawnTowerService> LevelManagementService::SpawnTowerService() const {
+    if (_spawnTowerService.IsSet()) {
+        return _spawnTowerService;
+    }
+    return gameObject().GetComponent<Placements::SpawnTowerService>();
 }
 
 void LevelManagementService::Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
@@ -39,6 +98,20 @@ void LevelManagementService::Construct(std::shared_ptr<Core::Services::Events::I
     if (!_gameSettings.IsSet()) {
         _gameSettings = _container->TryResolve<Data::GameSettings>().get();
     }
+    _inGameCardsService = _container->TryResolve<IInGameCardsService>();
+}
+
+std::shared_ptr<IInGameCardsService> LevelManagementService::CardsService() {
+    if (_inGameCardsService || !_gameSettings) {
+        return _inGameCardsService;
+    }
+    std::shared_ptr<IInGameCardItemsService> items =
+        _container ? _container->TryResolve<IInGameCardItemsService>() : nullptr;
+    if (!items) {
+        items = std::make_shared<Impl::AllItemsUnlockedCardItemsService>(_gameSettings);
+    }
+    _inGameCardsService = std::make_shared<InGameCardsService>(_gameSettings, std::move(items));
+    return _inGameCardsService;
 }
 
 void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameLevelSettings, int levelId,
@@ -53,6 +126,12 @@ void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameL
     if (_analyticFacade) {
         _analyticFacade->LogLevelStart(levelId, locationId);
     }
+    Services::InGameStatsService* stats = _inGameStatsService.TryGet();
+    if (stats) {
+        stats->InitializeStats(gameLevelSettings);
+    } else {
+        Engine::Log::Warning("LevelManagementService: the level has no stats service; no level-up comes");
+    }
     if (Services::SpawnBotsService* spawner = _spawnBotsService.TryGet()) {
         spawner->StartLevelWavesLoop(gameLevelSettings.WavesCollection());
     } else {
@@ -65,6 +144,151 @@ void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameL
     }
     _levelState = Data::LevelState::InProgress;
     SubscribeHotKeys();
+    if (stats) {
+        _levelUpCoroutine = StartCoroutine(stats->LevelUpAfterDelay(LevelUpDelay));
+    }
+}
+
+void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int playerLevel) {
+    const std::shared_ptr<IInGameCardsService> cardsService = CardsService();
+    const Data::GameSettings* settings = _gameSettings.TryGet();
+    if (!cardsService || !settings) {
+        Engine::Log::Warning("LevelManagementService: no game settings; the level-up offers no card");
+        return;
+    }
+    const Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
+    IInGameCardsService::TowerList towers;
+    IInGameCardsService::TowerList towersWithIngredients;
+    if (spawner) {
+        towers = spawner->AllTowers();
+        for (const Engine::Ref<Tower>& tower : towers) {
+            if (tower && tower->HasIngredient()) {
+                towersWithIngredients.push_back(tower);
+            }
+        }
+    }
+    const IInGameCardsService::CardList cards = cardsService->GenerateCardsList(
+        levelSettings, playerLevel, settings->MaxCardsCount(), towers, towersWithIngredients,
+        spawner && spawner->ContainsFreePlacement(), spawner && spawner->ContainsBuiltTowers());
+    if (cards.empty()) {
+        return;
+    }
+    if (_eventBus) {
+        _eventBus->Subscribe<InGameCardClickedEvent>(Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
+    }
+    LevelUpCardsOffered.Invoke(playerLevel, cards);
+}
+
+void LevelManagementService::OnInGameCardClicked(InGameCardClickedEvent& event) {
+    const std::shared_ptr<Data::Cards::AInGameCardViewDto>& card = event.CardViewDto();
+    const bool known = card && Data::Cards::InGameCardSummary::Kind(*card) != "Unknown";
+    if (!known) {
+        if (_eventBus) {
+            _eventBus->Unsubscribe<InGameCardClickedEvent>(
+                Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
+        }
+        return;
+    }
+    Engine::Ref<Engine::Transform> point;
+    try {
+        if (const auto* add = dynamic_cast<const AddIngredientInGameCardDto*>(card.get())) {
+            // A placement that has begun is answered by the tower spawner once a tower is tapped.
+            if (ApplyAddIngredientCard(*add)) {
+                return;
+            }
+        } else {
+            point = ApplyCard(*card);
+        }
+    } catch (const std::exception& error) {
+        // Caught here so that the offer is still answered and the game not left waiting.
+        Engine::Log::Error("LevelManagementService: the card '" + Data::Cards::InGameCardSummary::Text(*card) +
+                           "' failed: " + Engine::DescribeException(error));
+    }
+    if (_eventBus) {
+        _eventBus->Publish(CardAppliedEvent(point));
+    }
+}
+
+Engine::Ref<Engine::Transform> LevelManagementService::ApplyCard(const Data::Cards::AInGameCardViewDto& card) {
+    if (const auto* build = dynamic_cast<const BuildNewTowerInGameCardDto*>(&card)) {
+        return ApplyBuildCard(*build);
+    }
+    if (const auto* upgrade = dynamic_cast<const UpgradeTowerInGameCardDto*>(&card)) {
+        return ApplyUpgradeCard(*upgrade);
+    }
+    if (const auto* ingredient = dynamic_cast<const UpgradeIngredientInGameCardDto*>(&card)) {
+        return ApplyUpgradeIngredientCard(*ingredient);
+    }
+    return {};
+}
+
+Engine::Ref<Engine::Transform> LevelManagementService::ApplyBuildCard(const BuildNewTowerInGameCardDto& card) {
+    Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
+    if (!spawner || !spawner->ContainsFreePlacement()) {
+        SkipCard(card, "no free placement is left");
+        return {};
+    }
+    // The spawner refuses a missing template before it takes the placement.
+    const Engine::Ref<Engine::Transform> point = PointOf(spawner->SpawnNewTower(card));
+    if (!point) {
+        SkipCard(card, "the tower could not be built");
+    }
+    return point;
+}
+
+Engine::Ref<Engine::Transform> LevelManagementService::ApplyUpgradeCard(const UpgradeTowerInGameCardDto& card) {
+    Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
+    const Tower* tower = card.Tower().TryGet();
+    const auto* info = tower ? tower->TowerInfo() : nullptr;
+    if (!spawner || !info) {
+        SkipCard(card, "the tower is gone");
+        return {};
+    }
+    if (info->Level() >= card.TowerLevelsSettingsItem().Level()) {
+        SkipCard(card, "the tower has already reached that level");
+        return {};
+    }
+    const Engine::Ref<Engine::Transform> point = PointOf(spawner->UpgradeExistingTower(card));
+    if (!point) {
+        SkipCard(card, "the tower could not be upgraded");
+    }
+    return point;
+}
+
+bool LevelManagementService::ApplyAddIngredientCard(const AddIngredientInGameCardDto& card) {
+    const Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
+    const IInGameCardsService::TowerList towers = spawner ? spawner->AllTowers() : IInGameCardsService::TowerList{};
+    const bool someTowerIsFree = std::any_of(towers.begin(), towers.end(), [](const Engine::Ref<Tower>& tower) {
+        return tower && tower->TowerInfo() && !tower->HasIngredient();
+    });
+    if (!someTowerIsFree) {
+        SkipCard(card, "no tower can take an ingredient");
+        return false;
+    }
+    SkipCard(card, "ingredients cannot be placed on towers yet");
+    return false;
+}
+
+Engine::Ref<Engine::Transform>
+LevelManagementService::ApplyUpgradeIngredientCard(const UpgradeIngredientInGameCardDto& card) {
+    const Tower* tower = card.Tower().TryGet();
+    const auto* info = tower && tower->TowerInfo() ? tower->TowerInfo()->IngredientInfo() : nullptr;
+    if (!info || info->Level() >= card.IngredientLevelsSettingsItem().Level()) {
+        SkipCard(card, "the ingredient is gone or has already reached that level");
+        return {};
+    }
+    SkipCard(card, "ingredients cannot be upgraded on towers yet");
+    return {};
+}
+
+Engine::Ref<Engine::Transform> LevelManagementService::PointOf(const TowerComponent* component) {
+    const Tower* tower = component ? component->Tower().TryGet() : nullptr;
+    return tower ? tower->IngredientsContainer() : Engine::Ref<Engine::Transform>();
+}
+
+void LevelManagementService::SkipCard(const Data::Cards::AInGameCardViewDto& card, const std::string& reason) {
+    Engine::Log::Warning("LevelManagementService: the card '" + Data::Cards::InGameCardSummary::Text(card) +
+                         "' is skipped: " + reason);
 }
 
 void LevelManagementService::SubscribeHotKeys() {
@@ -144,7 +368,11 @@ void LevelManagementService::OnDestroy() {
 }
 
 void LevelManagementService::ClearCurrentLevelInternal() {
+    HookStatsService({});
+    StopCoroutine(_levelUpCoroutine);
     if (_eventBus) {
+        _eventBus->Unsubscribe<InGameCardClickedEvent>(
+            Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
         _eventBus->Unsubscribe<HotKeyEvents::WinBattleHotKeyPressedEvent>(
             Engine::Bind(this, &LevelManagementService::OnWinBattleHotKeyPressed));
         _eventBus->Unsubscribe<HotKeyEvents::LoseBattleHotKeyPressedEvent>(

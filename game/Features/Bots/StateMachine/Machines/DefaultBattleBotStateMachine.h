@@ -3,7 +3,8 @@
 
 namespace Features::Bots::StateMachine::Machines {
 
-/// The machine of every battle bot. A new bot starts in its idle state.
+/// The machine of every battle bot: idle, move to point, attack and chase target. A new bot
+/// starts in its idle state.
 class DefaultBattleBotStateMachine final : public States::BattleBotStateMachine {
 protected:
     void RegisterStates() override;

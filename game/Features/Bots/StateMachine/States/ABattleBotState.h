@@ -12,6 +12,15 @@ class Collider;
 namespace Features::Bots::MainComponents {
 class ABattleBot;
 }
+namespace Features::Bots::FindTargetComponents {
+class AFindTargetComponent;
+}
+namespace Features::Bots::MovementComponents {
+class ABotMovementComponent;
+}
+namespace Features::Bots::VisualComponents {
+class ABotAnimationsComponent;
+}
 
 namespace Features::Bots::StateMachine::States {
 
@@ -33,6 +42,17 @@ public:
     virtual void ReportMoveCommand(Engine::Vector3 destination, BotCommandsComponents::BotCommandType commandType);
     virtual void ReportAttackCommand(Engine::Ref<Shared::ABattleObject> target,
                                      BotCommandsComponents::BotCommandType commandType);
+
+protected:
+    // The bot's parts as they are now; null when the bot or the part is absent. Valid for the
+    // current call only.
+    FindTargetComponents::AFindTargetComponent* Finder() const;
+    MovementComponents::ABotMovementComponent* Movement() const;
+    VisualComponents::ABotAnimationsComponent* Animations() const;
+    /// Whether the bot exists and `target` is a valid target of it.
+    bool IsValidTarget(const Engine::Ref<Shared::ABattleObject>& target) const;
+    void PlayIdleAnimation() const;
+    void StopMovement() const;
 };
 
 } // namespace Features::Bots::StateMachine::States

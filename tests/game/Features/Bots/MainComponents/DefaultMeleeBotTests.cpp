@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 #include "Core/Services/Events/Impl/EventBus.h"
 #include "Features/Bots/MainComponents/DefaultMeleeBot.h"
+#include "Features/Bots/Shared/BotReachedDestinationEvent.h"
 #include "Features/Bots/StateMachine/States/DefaultBattleBotStates/IdleDefaultBattleBotState.h"
 #include "Support/GameTest.h"
 #include "engine/Platform/Errors.h"
@@ -98,6 +100,25 @@ TEST_F(DefaultMeleeBotTest, ConstructWithoutABusNamesTheParameter) {
         EXPECT_EQ(error.ParamName(), "eventBus");
     }
     EXPECT_FALSE(parts.bot->HasEventBus());
+}
+
+TEST_F(DefaultMeleeBotTest, ReachingTheGlobalDestinationIsPublishedOnceWithTheTeam) {
+    auto walker = BotTests::WalkingBot::Create(Team::BotTeam_2, Engine::Vector3::zero(), false);
+    auto bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
+    std::vector<Team> arrivals;
+    bus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(
+        [&arrivals](Features::Bots::Shared::BotReachedDestinationEvent& e) { arrivals.push_back(e.Team()); });
+    walker.bot->Construct(bus);
+    walker.receiver->SetGlobalCommandDelay(0.0f);
+    walker.bot->Initialize(nullptr);
+    walker.receiver->MoveTo({0.0f, 0.0f, 2.0f}, Features::Bots::BotCommandsComponents::BotCommandType::TemporaryCommand);
+    driver.RunForSeconds(1.0);
+    EXPECT_TRUE(arrivals.empty()) << "a temporary point is not the destination";
+
+    walker.receiver->MoveTo({1.0f, 0.0f, 2.0f}, Features::Bots::BotCommandsComponents::BotCommandType::GlobalTargetCommand);
+    driver.RunForSeconds(2.0); // there, then idling and re-checking the destination several times
+    EXPECT_TRUE(walker.bot->HasReachedDestination());
+    EXPECT_EQ(arrivals, (std::vector<Team>{Team::BotTeam_2}));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "Features/MainPoints/MainPointClasses.h"
 #include "engine/Assets/AssetDatabase.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -62,6 +64,52 @@ TEST_F(GameSettingsContentTest, ShippedWorldHasThreeLevelsWithGrowingWavesOfEver
         }
     }
     EXPECT_EQ(kinds.size(), 4u);
+}
+
+// Every tower level template that exists has its item, with what its card shows; every tower
+// type is unlocked from the start, and each level's first level-up draws from a preset of them.
+TEST_F(GameSettingsContentTest, ShippedTowerTypesCarryCardDataForEveryLevelThatExists) {
+    const Data::GameSettings& settings = LoadSettings();
+    const auto& towers = settings.InGameTowersCollectionSettings();
+    EXPECT_TRUE(towers.TowerBasePrefab());
+    ASSERT_FALSE(towers.TowersSettings().empty());
+    std::set<std::string> referencedTemplates;
+    for (const auto& entry : towers.TowersSettings()) {
+        ASSERT_TRUE(entry);
+        const Data::Towers::InGameTowerLevelsSettings& type = *entry;
+        SCOPED_TRACE(type.ItemStringId());
+        EXPECT_FALSE(type.Name().empty());
+        EXPECT_TRUE(type.DefaultCardViewPrefab());
+        ASSERT_FALSE(type.TowerLevels().empty());
+        for (std::size_t index = 0; index < type.TowerLevels().size(); ++index) {
+            const auto& item = type.TowerLevels()[index];
+            EXPECT_EQ(item.Level(), static_cast<int>(index) + 1) << "levels run from 1 without gaps";
+            EXPECT_FALSE(item.Name().empty());
+            EXPECT_FALSE(item.Description().empty());
+            EXPECT_TRUE(item.InCardIcon());
+            EXPECT_TRUE(item.TowerInGameImage());
+            ASSERT_TRUE(item.TowerPrefab());
+            referencedTemplates.insert(item.TowerPrefab().Get().path());
+        }
+        const auto& unlocked = settings.UnLockedTowersOnStart();
+        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), entry), unlocked.end());
+    }
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(VELMORINE_SOURCE_DIR) + "/assets/Prefabs/Towers")) {
+        const std::string name = file.path().filename().string();
+        if (file.path().extension() == ".json" && name.find(".prefab.") != std::string::npos &&
+            name != "TowerBase.prefab.json") {
+            EXPECT_EQ(referencedTemplates.count("Prefabs/Towers/" + name), 1u) << name << " has no item settings";
+        }
+    }
+    for (int index = 0; settings.GetWorldSettings(0)->IsValidLevelIndex(index); ++index) {
+        const std::vector<Engine::Ref<Data::AInGameItems>>* preset = nullptr;
+        ASSERT_TRUE(settings.GetLevelSettings(0, index)->TryGetItemCardsPreset(1, preset)) << "level " << index;
+        for (const auto& item : *preset) {
+            const Data::Towers::InGameTowerLevelsSettings* found = nullptr;
+            EXPECT_TRUE(item && towers.TryGetTowerSettings(item->ItemStringId(), found));
+        }
+    }
 }
 
 TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesSpawnBots) {

@@ -1,0 +1,15 @@
+#pragma once
+#include "Features/GameLevel/Components/AInGameCardViewComponent.h"
+#include "engine/Assets/FieldList.h"
+
+namespace Features::GameLevel::Components {
+
+/// The card view of most cards; it behaves exactly as its base.
+class DefaultInGameCardViewComponent final : public AInGameCardViewComponent {
+  public:
+    static void Describe(Engine::FieldList<DefaultInGameCardViewComponent>& fields) {
+        fields.Inherit<AInGameCardViewComponent>();
+    }
+};
+
+} // namespace Features::GameLevel::Components

@@ -1,0 +1,39 @@
+#pragma once
+// One card of a level-up offer as the popup shows it. The kind of a card is its class (build a
+// tower, upgrade a tower, add an ingredient, upgrade an ingredient): no field names the effect.
+// A record is never changed after construction; it refers to settings, templates and scene
+// objects that it does not own, and reads a live tower's state when asked.
+#include "Features/GameLevel/Data/AInGameItems.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Rendering/Sprite.h"
+
+#include <string>
+
+namespace Features::GameLevel::Data::Cards {
+
+class AInGameCardViewDto {
+  public:
+    virtual ~AInGameCardViewDto() = default;
+
+    /// The tower or ingredient type the card concerns.
+    virtual const std::string& ItemStringId() const = 0;
+    /// The level the card shows as reached: 0 for a new item, the current level for an upgrade.
+    virtual int CurrentCardLevel() const = 0;
+    virtual Engine::Ref<Engine::Sprite> InCardIcon() const = 0;
+    /// What the built or upgraded item shows in the battle scene.
+    virtual Engine::Ref<Engine::Sprite> InGameImage() const = 0;
+    virtual Engine::Ref<Engine::Prefab> InCardVisualObjectPrefab() const = 0;
+    virtual const std::string& Description() const = 0;
+    virtual const std::string& Name() const = 0;
+    virtual bool ShowAsNew() const = 0;
+    /// The template the popup creates for this card.
+    virtual CardViewPrefab GetCardViewPrefab() const = 0;
+
+  protected:
+    AInGameCardViewDto() = default;
+    AInGameCardViewDto(const AInGameCardViewDto&) = default;
+    AInGameCardViewDto& operator=(const AInGameCardViewDto&) = default;
+};
+
+} // namespace Features::GameLevel::Data::Cards

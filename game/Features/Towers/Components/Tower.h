@@ -1,0 +1,137 @@
+#pragma once
+// The tower base: the object that stands on one placement for the whole level and keeps what
+// survives upgrades (team, stats, target finder, ingredient container). The visible, attacking
+// part is a tower component that SetTower puts in and UpgradeTower exchanges whole; the old one
+// is disposed and destroyed before the new one is initialised.
+//
+// Absent parts are never dereferenced: a base without a stats or find-enemy component still
+// builds (it fires with base values or not at all) and says so in the log; an upgrade before
+// the first SetTower, or with an absent component, is refused with an error in the log.
+#include "Core/Services/Events/IEventBus.h"
+#include "Features/Bots/Shared/ABattleObject.h"
+#include "Features/Bots/Shared/Team.h"
+#include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Data/GameSettings.h"
+#include "Features/Towers/Data/TowerInfo.h"
+#include "Features/Towers/Data/TowerMode.h"
+#include "engine/Assets/FieldList.h"
+#include "engine/Injection/Injectable.h"
+#include "engine/Objects/Behaviour.h"
+#include "engine/Objects/GameObject.h"
+#include "engine/Objects/Ref.h"
+#include "engine/Objects/Transform.h"
+#include "engine/Rendering/Sprite.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Features::Towers::Components {
+
+class ATowerComponent;
+class BulletsContainer;
+class TowerStatsComponent;
+
+namespace FindEnemyComponents {
+class ATowerFindEnemyComponent;
+}
+
+class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
+  public:
+    using ATowerFindEnemyComponent = FindEnemyComponents::ATowerFindEnemyComponent;
+
+    /// Injection; a missing bus is an ArgumentNullError naming "eventBus".
+    void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus);
+
+    /// First build of this base: a fresh TowerInfo, the component parented under the tower
+    /// container at local zero and initialised, the finder handed the component. An absent
+    /// component is refused (logged); an absent bullets container is logged and passed on.
+    void SetTower(ATowerComponent* towerComponent, BulletsContainer* bulletsContainer, const std::string& stringId,
+                  int level, Engine::Ref<Engine::Sprite> towerImage = {});
+    /// Exchanges the component for the next level's; id, ingredient, stats and the finder's
+    /// lists stay. Refused (logged) before SetTower or with an absent component.
+    void UpgradeTower(ATowerComponent* towerComponent, BulletsContainer* bulletsContainer, int level,
+                      Engine::Ref<Engine::Sprite> towerImage = {});
+
+    /// Ingredient-placement mode: towers that accept an ingredient show the enabled area and
+    /// sort above the others (3000), the rest show the disabled area.
+    void EnableForIngredientPlacement(bool isEnabled);
+    /// Back to Default: areas hidden, sorting back at 1000.
+    void FinishIngredientPlacement();
+
+    /// `other` is alive as an engine object and fights on another team.
+    bool IsEnemy(const Engine::Ref<Bots::Shared::ABattleObject>& other) const;
+    /// IsEnemy and the object counts as alive.
+    bool IsValidTarget(const Engine::Ref<Bots::Shared::ABattleObject>& other) const;
+
+    /// A tap reached this tower (through its component): publishes the tower-click event, in
+    /// every mode.
+    void ReportClick();
+
+    /// Every renderer under the base at 3000 / 1000, with child depth offsets.
+    void SetSelectedSortingLayer();
+    void SetDefaultSortingLayer();
+
+    Engine::Ref<Engine::Transform> IngredientsContainer() const { return _ingredientsContainer; }
+    Engine::Ref<ATowerComponent> TowerComponent() const { return _towerComponent; }
+    /// nullptr before SetTower.
+    const Data::TowerInfo* TowerInfo() const { return _towerInfo ? &*_towerInfo : nullptr; }
+    Engine::Ref<TowerStatsComponent> StatsComponent() const { return _statsComponent; }
+    Engine::Ref<ATowerFindEnemyComponent> FindEnemyComponent() const { return _findEnemyComponent; }
+    Bots::Shared::Team Team() const { return _team; }
+    Engine::Ref<GameLevel::Data::GameSettings> GameSettings() const { return _gameSettings; }
+    Data::TowerMode TowerMode() const { return _towerMode; }
+
+    bool HasTower() const { return static_cast<bool>(_towerComponent); }
+    bool HasIngredient() const { return _towerInfo && _towerInfo->HasIngredient(); }
+    bool HasStatsComponent() const { return static_cast<bool>(_statsComponent); }
+    bool HasFindEnemyComponent() const { return static_cast<bool>(_findEnemyComponent); }
+    bool IsInIngredientPlacementMode() const { return _towerMode == Data::TowerMode::IngredientPlacement; }
+
+    void Start() override;
+    void OnDestroy() override;
+
+    /// The base's parts, for bases built in code (content sets them in the template).
+    struct Parts {
+        Bots::Shared::Team team = Bots::Shared::Team::PlayerTeam;
+        Engine::Ref<Engine::Transform> towerContainer;
+        Engine::Ref<Engine::Transform> ingredientsContainer;
+        Engine::Ref<Engine::GameObject> ingredientPlacementEnabledArea;
+        Engine::Ref<Engine::GameObject> ingredientPlacementDisabledArea;
+        Engine::Ref<TowerStatsComponent> statsComponent;
+        Engine::Ref<GameLevel::Data::GameSettings> gameSettings;
+        Engine::Ref<ATowerFindEnemyComponent> findEnemyComponent;
+    };
+    void Assemble(const Parts& parts);
+    /// The spawner hands its level's settings to a base whose template names none (a template
+    /// cannot name the game settings without a cycle once the settings name the templates).
+    void SetGameSettings(Engine::Ref<GameLevel::Data::GameSettings> gameSettings) { _gameSettings = gameSettings; }
+
+    static void Describe(Engine::FieldList<Tower>& fields);
+
+  private:
+    void AdoptTowerComponent(ATowerComponent& towerComponent, BulletsContainer* bulletsContainer,
+                             Engine::Ref<Engine::Sprite> towerImage, bool isUpgrade);
+    void RemoveTowerIfExistsInternal();
+    void UpdateIngredientContainerPosition(const ATowerComponent& towerComponent);
+    void SetPlacementAreas(bool enabledShown, bool disabledShown);
+    void SetSortingUnderBase(int sortingOrder);
+    void OnMainPointDamaged(Events::GlobalEvents::MainPointDamagedEvent&);
+
+    Bots::Shared::Team _team = Bots::Shared::Team::PlayerTeam;
+    Engine::Ref<Engine::Transform> _towerContainer;
+    Engine::Ref<Engine::Transform> _ingredientsContainer;
+    Engine::Ref<Engine::GameObject> _ingredientPlacementEnabledArea;
+    Engine::Ref<Engine::GameObject> _ingredientPlacementDisabledArea;
+    Engine::Ref<TowerStatsComponent> _statsComponent;
+    Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
+    Engine::Ref<ATowerFindEnemyComponent> _findEnemyComponent;
+    Engine::Ref<ATowerComponent> _towerComponent;
+    std::optional<Data::TowerInfo> _towerInfo;
+    Data::TowerMode _towerMode = Data::TowerMode::Default;
+    std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    // The bus the damage handler was subscribed on, so that it leaves the same one.
+    std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
+};
+
+} // namespace Features::Towers::Components

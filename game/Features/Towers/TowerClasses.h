@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Features::Towers {
+
+/// Registers the tower classes that content names (the tower base and component, the finder,
+/// the animations, the faces, the stats, the bullets container, the placements and their
+/// spawner). Safe to call more than once.
+void RegisterTowerClasses();
+
+} // namespace Features::Towers
