@@ -12,6 +12,9 @@ constexpr int kWorldIndex = 0;
 } // namespace
 
 void Autoplayer::AfterFrame() {
+    if (_current) {
+        _current->AfterFrame();
+    }
     if (_current && _current->IsOver()) {
         EndBattle();
     }
@@ -47,6 +50,7 @@ bool Autoplayer::StartBattle() {
     service->transform().SetLocalPosition(Engine::Vector3::zero());
     const int levelIndex = _nextLevelIndex % levelCount;
     _current = std::make_unique<BattleRecorder>(*service, bus, kWorldIndex, levelIndex);
+    _current->PlayCards([this](std::size_t count) { return static_cast<std::size_t>(_choices.Range(0, static_cast<std::int32_t>(count))); });
     _currentLevel = &service->gameObject();
     ++_battlesStarted;
     Engine::Log::Info("Autoplay: battle " + std::to_string(_battlesStarted) + " on level " + std::to_string(levelIndex));

@@ -8,13 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleRecorder.h"
+#include "engine/Math/RandomGenerator.h"
 #include "engine/Objects/GameObject.h"
 
 namespace App {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(int levels) : _levels(levels) {}
+    /// The policy draws from its own generator, so it never shifts the game's own draws.
+    Autoplayer(int levels, std::int32_t seed) : _levels(levels), _choices(seed) {}
     /// Called after every frame.
     void AfterFrame();
     /// True once every asked-for battle has ended.
@@ -31,6 +33,7 @@ private:
     std::unique_ptr<BattleRecorder> _current;
     Engine::Ref<Engine::GameObject> _currentLevel;
     std::vector<nlohmann::ordered_json> _finished;
+    Engine::RandomGenerator _choices;
 };
 
 } // namespace App

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
+#include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
 #include "engine/Time/Time.h"
 
@@ -16,9 +18,11 @@ BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementSer
       _startTime(Engine::Time::timeAsDouble()) {
     _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
     _eventBus->Subscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
+    _eventBus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
     _eventBus->Subscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
     level.LevelCompleted += Engine::Bind(this, &BattleRecorder::OnCompleted);
     level.LevelFailed += Engine::Bind(this, &BattleRecorder::OnFailed);
+    level.LevelUpCardsOffered += Engine::Bind(this, &BattleRecorder::OnCardsOffered);
     if (auto* spawner = level.SpawnBotsService().TryGet()) {
         spawner->WaveBotSpawned += Engine::Bind(this, &BattleRecorder::OnBotSpawned);
     }
@@ -27,10 +31,12 @@ BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementSer
 BattleRecorder::~BattleRecorder() {
     _eventBus->Unsubscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
     _eventBus->Unsubscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
+    _eventBus->Unsubscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
     _eventBus->Unsubscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
     if (auto* level = _level.TryGet()) {
         level->LevelCompleted -= Engine::Bind(this, &BattleRecorder::OnCompleted);
         level->LevelFailed -= Engine::Bind(this, &BattleRecorder::OnFailed);
+        level->LevelUpCardsOffered -= Engine::Bind(this, &BattleRecorder::OnCardsOffered);
         if (auto* spawner = level->SpawnBotsService().TryGet()) {
             spawner->WaveBotSpawned -= Engine::Bind(this, &BattleRecorder::OnBotSpawned);
         }
@@ -47,6 +53,23 @@ void BattleRecorder::OnBotSpawned(ABot&, int waveIndex) {
     if (wave != _waves.end()) {
         ++wave->botsSpawned;
     }
+}
+
+void BattleRecorder::OnCardsOffered(int playerLevel, const CardList& cards) {
+    _playerLevel = playerLevel;
+    if (!_policy || cards.empty()) {
+        return;
+    }
+    _pendingCard = cards[_policy(cards.size()) % cards.size()];
+}
+
+void BattleRecorder::AfterFrame() {
+    if (!_pendingCard || IsOver()) {
+        return;
+    }
+    auto card = std::move(_pendingCard);
+    _cardsChosen.push_back(Features::GameLevel::Data::Cards::InGameCardSummary::Text(*card));
+    _eventBus->Publish(InGameCardClickedEvent(card));
 }
 
 void BattleRecorder::Finish(const char* outcome) {
@@ -71,7 +94,15 @@ nlohmann::ordered_json BattleRecorder::ToJson() const {
     json["waves"] = waves;
     json["botsSpawned"] = _botsSpawned;
     json["botsKilled"] = _botsKilled;
+    json["botsReachedDestination"] = _botsReachedDestination;
     json["experience"] = _experience;
+    json["playerLevel"] = _playerLevel;
+    json["cardsChosen"] = _cardsChosen;
+    int towersBuilt = 0;
+    if (const auto* level = _level.TryGet(); level && level->SpawnTowerService()) {
+        towersBuilt = static_cast<int>(level->SpawnTowerService()->AllTowers().size());
+    }
+    json["towersBuilt"] = towersBuilt;
     return json;
 }
 

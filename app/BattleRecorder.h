@@ -1,6 +1,7 @@
 #pragma once
 // Watches one battle and writes its entry of the run summary: which level, the waves announced
 // with their types and bots, kills, experience and the outcome.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Services/Events/IEventBus.h"
+#include "Features/Bots/Shared/BotReachedDestinationEvent.h"
 #include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Services/IInGameCardsService.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "engine/Objects/Ref.h"
 
@@ -23,6 +26,15 @@ public:
     BattleRecorder(const BattleRecorder&) = delete;
     BattleRecorder& operator=(const BattleRecorder&) = delete;
 
+    using CardList = Features::GameLevel::Services::IInGameCardsService::CardList;
+    /// Picks one of `count` offered cards.
+    using CardPolicy = std::function<std::size_t(std::size_t count)>;
+
+    /// Answers each level-up's offer with the policy's card, on the next frame, through the
+    /// same bus event a click in the level-up popup publishes.
+    void PlayCards(CardPolicy policy) { _policy = std::move(policy); }
+    void AfterFrame();
+
     bool IsOver() const { return _outcome != "in progress"; }
     nlohmann::ordered_json ToJson() const;
 
@@ -36,8 +48,10 @@ private:
 
     void OnWaveStarted(Features::Events::GlobalEvents::WaveStartedEvent& e);
     void OnBotDied(Features::Events::GlobalEvents::BotDiedEvent&) { ++_botsKilled; }
+    void OnBotArrived(Features::Bots::Shared::BotReachedDestinationEvent&) { ++_botsReachedDestination; }
     void OnExperience(Features::Events::GlobalEvents::AddExperienceRewardEvent& e) { _experience += e.Value(); }
     void OnBotSpawned(ABot&, int waveIndex);
+    void OnCardsOffered(int playerLevel, const CardList& cards);
     void OnCompleted() { Finish("won"); }
     void OnFailed() { Finish("lost"); }
     void Finish(const char* outcome);
@@ -52,7 +66,12 @@ private:
     std::vector<Wave> _waves;
     int _botsSpawned = 0;
     int _botsKilled = 0;
+    int _botsReachedDestination = 0;
     float _experience = 0.0f;
+    int _playerLevel = 0;
+    CardPolicy _policy;
+    std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto> _pendingCard;
+    std::vector<std::string> _cardsChosen;
 };
 
 } // namespace App

@@ -38,7 +38,7 @@ RunSetup::RunSetup(const AppOptions& options) : _options(options) {
         });
     Engine::SceneManager::LoadScene(std::string(Core::Data::Constants::Scenes::Bootstrap));
     if (options.autoplay) {
-        _autoplayer = std::make_unique<Autoplayer>(options.levels);
+        _autoplayer = std::make_unique<Autoplayer>(options.levels, options.seed);
     }
 }
 

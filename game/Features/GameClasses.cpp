@@ -2,11 +2,13 @@
 
 #include "Core/Components/CoreComponentClasses.h"
 #include "Features/Bots/BotClasses.h"
+#include "Features/Bullets/BulletClasses.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 #include "Features/GameLevel/GameLevelClasses.h"
 #include "Features/Initialization/Installers/ApplicationContextInstaller.h"
 #include "Features/Initialization/Installers/GameGlobalContextInstaller.h"
 #include "Features/MainPoints/MainPointClasses.h"
+#include "Features/Towers/TowerClasses.h"
 #include "engine/Assets/ClassRegistry.h"
 
 namespace Features {
@@ -27,6 +29,8 @@ void RegisterGameClasses() {
     Bots::RegisterBotClasses();
     MainPoints::RegisterMainPointClasses();
     GameLevel::RegisterGameLevelClasses();
+    Towers::RegisterTowerClasses();
+    Bullets::RegisterBulletClasses();
 }
 
 } // namespace Features

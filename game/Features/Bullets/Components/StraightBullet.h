@@ -13,7 +13,10 @@
 //    is not usable (speed 0 or below, a non-finite prediction).
 //  - Splits nest at most MAX_SPLIT_DEPTH levels below the bullet a tower or bot fired: a split
 //    template that splits again still works, but a bullet created that deep ends without
-//    splitting, so bullets never multiply without bound.
+//    splitting, so bullets never multiply without bound (split bullets start inside the enemy
+//    just hit and hit it again at the next physics step, so each level would follow at once).
+//  - A bullet that ended by hits takes no further contacts, also not those of the same physics
+//    step: one bullet with one hit to give never damages two enemies.
 #include "Features/Bullets/Components/ABullet.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/PrefabRef.h"

@@ -28,6 +28,7 @@ TEST_F(BulletContentTest, ShippedStraightBulletHitsOnceAndShowsItsImpactInTheCon
     auto* bullet = Engine::Instantiate<StraightBullet>(*prefab, Engine::Vector3::zero(), Engine::Quaternion::identity(),
                                                        &container->transform());
     bullet->Initialize(2.0f, Engine::Vector3::forward(), Team::PlayerTeam, 14.0f, &container->transform());
+    EXPECT_TRUE(bullet->VisualEffectOnBulletContainer().IsSet());
     HealthTarget* enemy = MakeTarget("Enemy", {0, 0, 3});
 
     ASSERT_TRUE(driver.RunUntil([&] { return enemy->hits > 0; }, 60));
@@ -36,7 +37,6 @@ TEST_F(BulletContentTest, ShippedStraightBulletHitsOnceAndShowsItsImpactInTheCon
 
     EXPECT_FLOAT_EQ(enemy->damageTaken, 2.0f);
     EXPECT_TRUE(Bullets().empty());
-    EXPECT_TRUE(bullet->VisualEffectOnBulletContainer().IsSet());
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void StraightBulletTowerAttackComponent::CreateBullet(Engine::Vector3 position, 
                                                       const Engine::Ref<ABattleObject>& target,
                                                       const StraightBulletModeSettings& mode) {
     const Tower* tower = OwnerTower();
-    if (!tower) {
+    if (!tower || !mode.BulletPrefab()) {
         return;
     }
     Engine::Transform* container = BulletsContainer();

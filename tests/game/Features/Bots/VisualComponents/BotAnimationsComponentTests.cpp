@@ -76,6 +76,29 @@ TEST_F(AnimatorBotAnimationsTest, MovementStatesFollowTheWalkThroughTheWrapper) 
     EXPECT_EQ(MovementState(), 3);
 }
 
+// The states ask for the movement state every frame; the wrapper writes it only when it changes.
+// With the parameter declared as a float, the animator warns on every integer read and write of
+// it, which shows whether a request wrote.
+TEST_F(AnimatorBotAnimationsTest, MovementStateRequestsWriteOnlyWhenTheValueChanges) {
+    controller->parameters = {{"MovementState", Type::Float}};
+    animator->SetRuntimeAnimatorController(controller);
+    struct Case {
+        const char* request;
+        void (AnimatorBotAnimationsComponent::*play)();
+        std::size_t warnings; // 1: read only; 2: read and write
+    };
+    const Case cases[] = {
+        {"idle (reads as 0 already)", &AnimatorBotAnimationsComponent::PlayIdleAnimation, 1},
+        {"move", &AnimatorBotAnimationsComponent::PlayMoveAnimation, 2},
+        {"death", &AnimatorBotAnimationsComponent::PlayDeathAnimation, 2},
+    };
+    for (const Case& c : cases) {
+        driver.LogCapture().Clear();
+        (animations->*c.play)();
+        EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Warning).size(), c.warnings) << c.request;
+    }
+}
+
 TEST_F(AnimatorBotAnimationsTest, AnAttackFiresItsTriggerAndTheClipEventLandsOnceForEachSubscription) {
     const auto land = Engine::Bind(&strikes, &Strikes::Land);
     animations->SubscribeToAttackAnimatorEvent(land);

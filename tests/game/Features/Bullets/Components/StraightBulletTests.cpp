@@ -31,7 +31,7 @@ class StraightBulletTest : public GameTests::GameTest {
         return bullet;
     }
 
-    static bool Alive(StraightBullet* bullet) { return static_cast<bool>(Engine::Ref<StraightBullet>(bullet)); }
+    static bool Alive(const Engine::Ref<StraightBullet>& bullet) { return static_cast<bool>(bullet); }
 };
 
 struct HitRuleCase {
@@ -48,7 +48,7 @@ TEST_F(StraightBulletTest, HitRulesDecideOnWhichHitTheBulletEnds) {
     };
     for (const HitRuleCase& rule : cases) {
         SCOPED_TRACE(rule.name);
-        StraightBullet* bullet = Fire(BulletPrefab(rule.fields), Vector3::forward());
+        Engine::Ref<StraightBullet> bullet = Fire(BulletPrefab(rule.fields), Vector3::forward());
         std::vector<HealthTarget*> targets;
         for (int i = 0; i < 4; ++i) {
             targets.push_back(MakeTarget("Enemy" + std::to_string(i), {static_cast<float>(i) * 3.0f, 0.0f, 20.0f}));
@@ -70,8 +70,18 @@ TEST_F(StraightBulletTest, HitRulesDecideOnWhichHitTheBulletEnds) {
     }
 }
 
-TEST_F(StraightBulletTest, ContactsWithOwnTeamDeadOrPlainObjectsAreIgnored) {
+TEST_F(StraightBulletTest, BulletThatEndedTakesNoFurtherContactsOfTheSameStep) {
     StraightBullet* bullet = Fire(BulletPrefab(), Vector3::forward());
+    HealthTarget* first = MakeTarget("First", {0, 0, 0});
+    HealthTarget* second = MakeTarget("Second", {0.2f, 0, 0});
+    bullet->OnTriggerEnter(first->Collider());
+    bullet->OnTriggerEnter(second->Collider());
+    EXPECT_EQ(first->hits, 1);
+    EXPECT_EQ(second->hits, 0);
+}
+
+TEST_F(StraightBulletTest, ContactsWithOwnTeamDeadOrPlainObjectsAreIgnored) {
+    Engine::Ref<StraightBullet> bullet = Fire(BulletPrefab(), Vector3::forward());
     HealthTarget* friendly = MakeTarget("Friend", {0, 0, 5}, Team::PlayerTeam);
     HealthTarget* dead = MakeTarget("Dead", {2, 0, 5}, Team::BotTeam_1, 0.0f);
     auto* plain = Engine::GameObject::Create("Rock")->AddComponent<Engine::SphereCollider>();
@@ -196,7 +206,7 @@ TEST_F(StraightBulletTest, ChainOfSplittingTemplatesStopsAtTheSplitDepthLimit) {
 }
 
 TEST_F(StraightBulletTest, ShrinkingBulletIsRemovedAboutOneSecondAfterItWasCreated) {
-    StraightBullet* bullet = Fire(BulletPrefab(R"("_changeBulletSizeSpeed": -1)"), Vector3::forward(), 1.0f);
+    Engine::Ref<StraightBullet> bullet = Fire(BulletPrefab(R"("_changeBulletSizeSpeed": -1)"), Vector3::forward(), 1.0f);
     driver.RunForSeconds(0.95);
     EXPECT_TRUE(Alive(bullet));
     driver.RunForSeconds(0.1);
@@ -204,7 +214,7 @@ TEST_F(StraightBulletTest, ShrinkingBulletIsRemovedAboutOneSecondAfterItWasCreat
 }
 
 TEST_F(StraightBulletTest, BulletThatMissesEverythingEndsAfterItsLifetime) {
-    StraightBullet* bullet = Fire(BulletPrefab(), Vector3::forward(), 3.0f);
+    Engine::Ref<StraightBullet> bullet = Fire(BulletPrefab(), Vector3::forward(), 3.0f);
     driver.RunForSeconds(StraightBullet::LIFE_TIME - 0.1);
     EXPECT_TRUE(Alive(bullet));
     driver.RunForSeconds(0.2);

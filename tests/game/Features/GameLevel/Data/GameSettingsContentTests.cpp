@@ -1,8 +1,12 @@
 #include "Features/Bots/BotClasses.h"
 #include "Features/GameLevel/BattleFixture.h"
+#include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
 #include "Features/GameLevel/GameLevelClasses.h"
+#include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/LevelLauncher.h"
 #include "Features/MainPoints/MainPointClasses.h"
+#include "Features/Towers/Components/Tower.h"
+#include "Features/Towers/Components/TowerPlacementComponent.h"
 #include "engine/Assets/AssetDatabase.h"
 
 #include <algorithm>
@@ -136,6 +140,38 @@ TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesS
     EXPECT_EQ(bots[0]->Team(), Features::Bots::Shared::Team::BotTeam_1);
     EXPECT_EQ(level->MainPoint()->CurrentHealth(), 200.0f);
     EXPECT_EQ(level->GameSettings().TryGet(), &LoadSettings());
+    EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+// The first offer's card, chosen over the bus as the popup does, builds the shipped tower on
+// the shipped level's first placement.
+TEST_F(GameSettingsContentTest, ShippedFirstOfferBuildsTheShippedTowerThroughTheCardClick) {
+    auto bus = std::make_shared<CountingEventBus>();
+    Engine::ContainerBuilder builder;
+    builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
+    builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(std::make_shared<RecordingAnalytics>());
+    builder.RegisterInstance(Engine::Ref<Data::GameSettings>(&LoadSettings()));
+    auto container = builder.Build();
+    Services::LevelManagementService* level =
+        Services::LevelLauncher::InstantiateAndStartBattle(*container, LoadSettings(), 0, 0);
+    ASSERT_NE(level, nullptr);
+    Placements::SpawnTowerService* spawner = level->SpawnTowerService().TryGet();
+    ASSERT_NE(spawner, nullptr);
+    std::vector<std::string> offered;
+    level->LevelUpCardsOffered.Add([&](int, const Services::IInGameCardsService::CardList& cards) {
+        for (const auto& card : cards) {
+            offered.push_back(Data::Cards::InGameCardSummary::Text(*card));
+        }
+        bus->Publish(GlobalEvents::InGameCardClickedEvent(cards.front()));
+    });
+
+    driver.RunForSeconds(2.1);
+
+    EXPECT_EQ(offered, std::vector<std::string>{"BuildNewTower:StraightBulletTower"});
+    ASSERT_TRUE(spawner->ContainsBuiltTowers());
+    const Features::Towers::Components::Tower& tower = *spawner->AllTowers().front();
+    EXPECT_EQ(tower.TowerInfo()->Level(), 1);
+    EXPECT_TRUE(tower.TowerComponent());
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
 }
 

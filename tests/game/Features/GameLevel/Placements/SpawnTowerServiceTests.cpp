@@ -9,6 +9,7 @@
 #include "Support/GameTest.h"
 #include "engine/Assets/ClassRegistry.h"
 #include "engine/Assets/ContentReader.h"
+#include "engine/Assets/Instantiate.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Rendering/RenderingClasses.h"
 #include "engine/Rendering/SpriteRenderer.h"
@@ -182,6 +183,23 @@ TEST_F(SpawnTowerServiceTest, CardsBuildAndUpgradeFromTheTowerCollectionOfTheLev
     const Cards::UpgradeTowerInGameCardDto orphan(levelOne, {}, {}, "Cannon");
     EXPECT_EQ(spawner->UpgradeExistingTower(orphan), nullptr);
     EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "no built tower to upgrade"));
+}
+
+TEST_F(SpawnTowerServiceTest, LevelTemplateNamesItsContainersAndPlacementsAreFoundWhenItWakes) {
+    const auto levelPrefab = ReadPrefab<SpawnTowerService>(R"({"root": {"name": "Level", "components": [
+        {"type": "SpawnTowerService", "fields": {"_towersContainer": {"object": "Level/Towers"},
+            "_towerPlacementsContainer": {"object": "Level/Placements"}}}],
+      "children": [{"name": "Towers"}, {"name": "Placements", "children": [
+          {"name": "A", "transform": {"localPosition": [1, 0, 0]}, "components": [{"type": "TowerPlacementComponent"}]},
+          {"name": "B", "active": false, "components": [{"type": "TowerPlacementComponent"}]},
+          {"name": "C", "transform": {"localPosition": [3, 0, 0]}, "components": [{"type": "TowerPlacementComponent"}]}]}]}})",
+                                                           "Tests/Level.prefab.json");
+    auto* level = Engine::Instantiate<SpawnTowerService>(levelPrefab);
+    ASSERT_EQ(level->TowerPlacements().size(), 2u);
+    ATowerComponent* built = level->BuildTower(basePrefab, cannonPrefab, "cannon", 1);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->Tower()->transform().position(), (Engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(built->Tower()->transform().parent(), level->transform().Find("Towers"));
 }
 
 } // namespace

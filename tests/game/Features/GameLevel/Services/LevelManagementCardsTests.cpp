@@ -39,6 +39,7 @@ class LevelManagementCardsTest : public BattleFixture {
     Engine::Transform* placements = &Engine::GameObject::Create("Placements", &levelObject->transform())->transform();
     std::vector<Offer> offers;
     std::vector<Engine::Ref<Engine::Transform>> appliedPoints;
+    std::size_t handlersBeforeStart = 0;
 
     LevelManagementCardsTest() {
         levelObject->AddComponent<Features::Towers::Components::BulletsContainer>();
@@ -57,6 +58,7 @@ class LevelManagementCardsTest : public BattleFixture {
         }
         SetTowerTypes(*gameSettings, std::move(towerTypes), basePrefab);
         towerSpawner->Assemble({level, gameSettings, &levelObject->transform(), placements});
+        handlersBeforeStart = bus->HandlerCount();
         Start({Wave(WaveType::Default, 100.0f, {Bots(1, 1000.0f)})});
     }
     void Click(const std::shared_ptr<GameLevelData::Cards::AInGameCardViewDto>& card) const {
@@ -119,6 +121,10 @@ TEST_F(LevelManagementCardsTest, StaleCardsAreSkippedWhenAppliedAndTheOfferStill
     ASSERT_EQ(appliedPoints.size(), 4u) << "every choice is answered";
     EXPECT_TRUE(appliedPoints[0] && appliedPoints[2]);
     EXPECT_FALSE(appliedPoints[1].IsSet() || appliedPoints[3].IsSet()) << "nothing changed";
+
+    Engine::Object::Destroy(levelObject);
+    driver.Step(1);
+    EXPECT_EQ(bus->HandlerCount(), handlersBeforeStart) << "no handler of the level outlives it";
 }
 
 struct NoOfferCase {
