@@ -15,7 +15,8 @@ using namespace Features::Events::GlobalEvents;
 BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementService& level,
                                std::shared_ptr<Core::Services::Events::IEventBus> eventBus, int world, int levelIndex)
     : _level(&level), _eventBus(std::move(eventBus)), _world(world), _levelIndex(levelIndex),
-      _startTime(Engine::Time::timeAsDouble()) {
+      _startTime(Engine::Time::timeAsDouble()),
+      _shotsAtStart(Features::Towers::Components::AttackComponents::TowerShotCounters::Current().Counts()) {
     _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
     _eventBus->Subscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
     _eventBus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
@@ -78,6 +79,7 @@ void BattleRecorder::Finish(const char* outcome) {
     }
     _outcome = outcome;
     _endTime = Engine::Time::timeAsDouble();
+    _shotsAtEnd = Features::Towers::Components::AttackComponents::TowerShotCounters::Current().Counts();
 }
 
 nlohmann::ordered_json BattleRecorder::ToJson() const {
@@ -103,6 +105,11 @@ nlohmann::ordered_json BattleRecorder::ToJson() const {
         towersBuilt = static_cast<int>(level->SpawnTowerService()->AllTowers().size());
     }
     json["towersBuilt"] = towersBuilt;
+    const ShotCounts shots =
+        (IsOver() ? _shotsAtEnd : Features::Towers::Components::AttackComponents::TowerShotCounters::Current().Counts()) - _shotsAtStart;
+    json["shots"] = shots.shots;
+    json["hits"] = shots.hits;
+    json["criticalHits"] = shots.criticalHits;
     return json;
 }
 

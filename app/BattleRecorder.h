@@ -13,6 +13,7 @@
 #include "Features/Events/GlobalEvents.h"
 #include "Features/GameLevel/Services/IInGameCardsService.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
+#include "Features/Towers/Components/AttackComponents/TowerShotCounters.h"
 #include "engine/Objects/Ref.h"
 
 namespace App {
@@ -69,6 +70,9 @@ private:
     int _botsReachedDestination = 0;
     float _experience = 0.0f;
     int _playerLevel = 0;
+    using ShotCounts = Features::Towers::Components::AttackComponents::TowerShotCounters::Snapshot;
+    ShotCounts _shotsAtStart;
+    ShotCounts _shotsAtEnd;
     CardPolicy _policy;
     std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto> _pendingCard;
     std::vector<std::string> _cardsChosen;

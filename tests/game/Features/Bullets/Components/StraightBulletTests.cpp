@@ -206,7 +206,8 @@ TEST_F(StraightBulletTest, ChainOfSplittingTemplatesStopsAtTheSplitDepthLimit) {
 }
 
 TEST_F(StraightBulletTest, ShrinkingBulletIsRemovedAboutOneSecondAfterItWasCreated) {
-    Engine::Ref<StraightBullet> bullet = Fire(BulletPrefab(R"("_changeBulletSizeSpeed": -1)"), Vector3::forward(), 1.0f);
+    Engine::Ref<StraightBullet> bullet =
+        Fire(BulletPrefab(R"("_changeBulletSizeSpeed": -1)"), Vector3::forward(), 1.0f);
     driver.RunForSeconds(0.95);
     EXPECT_TRUE(Alive(bullet));
     driver.RunForSeconds(0.1);
