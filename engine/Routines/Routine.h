@@ -15,7 +15,9 @@
 // the next. `co_await OtherRoutine()` starts the other routine under the same owner and resumes
 // right after it ends; `co_await handle` waits for a routine that already runs.
 // Write routines as member functions or free functions taking their state by value: a lambda
-// coroutine's captures die with the lambda object.
+// coroutine's captures die with the lambda object. Keep temporaries with destructors (lambdas,
+// strings, std::function) out of co_await expressions: name them first. GCC 12 can destroy
+// such a temporary twice when the coroutine suspends inside the expression.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -275,10 +275,12 @@ Routine FeedbackPlayer::PlayRoutine(Vector3 position, float intensity) {
     Play(position, intensity);
     // Only the handle is used after the wait: the player may be gone by then.
     const Ref<FeedbackPlayer> self(this);
-    co_await WaitWhile{[self] {
+    // Named, not a temporary of the co_await expression (see Routine.h).
+    WaitWhile playing{[self] {
         const FeedbackPlayer* player = self.TryGet();
         return player && player->IsPlaying();
     }};
+    co_await std::move(playing);
 }
 
 } // namespace Engine

@@ -32,7 +32,9 @@ void ApplicationPreloadingService::Start() {
 
 Engine::Task<void> ApplicationPreloadingService::PreloadAndOpenGameScene() {
     co_await _externalModulesPreloadingService->InitializeAsync(_token);
-    co_await _sceneLoader->LoadSceneAsync(std::string(Scenes::GameScene), Engine::LoadSceneMode::Single, _token);
+    // Named, not a temporary of the co_await expression (see Routine.h).
+    Engine::Task<void> load = _sceneLoader->LoadSceneAsync(std::string(Scenes::GameScene), Engine::LoadSceneMode::Single, _token);
+    co_await load;
 }
 
 } // namespace Features::Initialization::Impl

@@ -8,7 +8,9 @@ namespace Core::Services::Scenes::Impl::SceneSwitcher {
 
 namespace {
 Engine::Task<void> AwaitOperation(std::shared_ptr<Engine::AsyncOperation> operation, Engine::CancellationToken token) {
-    co_await Engine::WaitUntil([operation] { return operation->isDone(); }, token);
+    // Named, not a temporary of the co_await expression (see Routine.h).
+    Engine::Task<void> loaded = Engine::WaitUntil([operation] { return operation->isDone(); }, std::move(token));
+    co_await loaded;
     co_await Engine::SwitchToMainThread();
     if (operation->error()) {
         std::rethrow_exception(operation->error());
