@@ -638,6 +638,26 @@ bool PhysicsWorld::PassesFilter(std::int32_t index, std::int32_t layerMask, bool
     return hitTriggers || !proxy.collider->isTrigger();
 }
 
+void PhysicsWorld::Offer(NearestHit& nearest, std::int32_t index, float distance, Vector3 normal) const {
+    // Equal distances go to the earlier collider, whatever order the cells gave.
+    if (nearest.index < 0 || distance < nearest.distance || (distance == nearest.distance && Earlier(index, nearest.index))) {
+        nearest.distance = distance;
+        nearest.index = index;
+        nearest.normal = normal;
+    }
+}
+
+bool PhysicsWorld::Fill(const NearestHit& nearest, Vector3 point, RaycastHit& hit) const {
+    if (nearest.index < 0) {
+        return false;
+    }
+    hit.collider = _proxies[static_cast<std::size_t>(nearest.index)].collider;
+    hit.distance = nearest.distance;
+    hit.normal = nearest.normal;
+    hit.point = point;
+    return true;
+}
+
 bool PhysicsWorld::Earlier(std::int32_t a, std::int32_t b) const {
     return _hot[static_cast<std::size_t>(a)].order < _hot[static_cast<std::size_t>(b)].order;
 }
@@ -675,32 +695,17 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         return false;
     }
     const bool hitTriggers = HitsTriggers(triggers);
-    float best = maxDistance;
-    std::int32_t bestIndex = -1;
-    Vector3 bestNormal;
-    VisitAlongRay(origin, direction, maxDistance, &best, [&](std::int32_t index) {
+    NearestHit nearest{maxDistance, -1, Vector3::zero()};
+    VisitAlongRay(origin, direction, maxDistance, &nearest.distance, [&](std::int32_t index) {
         float distance = 0.0f;
         Vector3 normal;
-        if (!PassesFilter(index, layerMask, hitTriggers) ||
-            !ShapeQueries::Raycast(_proxies[static_cast<std::size_t>(index)].shape, origin, direction, best, distance,
-                                   normal)) {
-            return;
-        }
-        // Equal distances go to the earlier collider, whatever order the cells gave.
-        if (bestIndex < 0 || distance < best || (distance == best && Earlier(index, bestIndex))) {
-            best = distance;
-            bestIndex = index;
-            bestNormal = normal;
+        if (PassesFilter(index, layerMask, hitTriggers) &&
+            ShapeQueries::Raycast(_proxies[static_cast<std::size_t>(index)].shape, origin, direction, nearest.distance,
+                                  distance, normal)) {
+            Offer(nearest, index, distance, normal);
         }
     });
-    if (bestIndex < 0) {
-        return false;
-    }
-    hit.collider = _proxies[static_cast<std::size_t>(bestIndex)].collider;
-    hit.distance = best;
-    hit.normal = bestNormal;
-    hit.point = origin + direction * best;
-    return true;
+    return Fill(nearest, origin + direction * nearest.distance, hit);
 }
 
 std::span<const RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -767,31 +772,17 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     const Vector3 grow{radius, radius, radius};
     const Aabb swept{Vector3::Min(origin, end) - grow, Vector3::Max(origin, end) + grow};
     const bool hitTriggers = HitsTriggers(triggers);
-    float best = maxDistance;
-    std::int32_t bestIndex = -1;
-    Vector3 bestNormal;
+    NearestHit nearest{maxDistance, -1, Vector3::zero()};
     VisitCandidates(swept, [&](std::int32_t index) {
         float distance = 0.0f;
         Vector3 normal;
-        if (!PassesFilter(index, layerMask, hitTriggers) ||
-            !ShapeQueries::SphereCast(_proxies[static_cast<std::size_t>(index)].shape, origin, radius, direction, best,
-                                      distance, normal)) {
-            return;
-        }
-        if (bestIndex < 0 || distance < best || (distance == best && Earlier(index, bestIndex))) {
-            best = distance;
-            bestIndex = index;
-            bestNormal = normal;
+        if (PassesFilter(index, layerMask, hitTriggers) &&
+            ShapeQueries::SphereCast(_proxies[static_cast<std::size_t>(index)].shape, origin, radius, direction,
+                                     nearest.distance, distance, normal)) {
+            Offer(nearest, index, distance, normal);
         }
     });
-    if (bestIndex < 0) {
-        return false;
-    }
-    hit.collider = _proxies[static_cast<std::size_t>(bestIndex)].collider;
-    hit.distance = best;
-    hit.normal = bestNormal;
-    hit.point = origin + direction * best - bestNormal * radius;
-    return true;
+    return Fill(nearest, origin + direction * nearest.distance - nearest.normal * radius, hit);
 }
 
 } // namespace Engine

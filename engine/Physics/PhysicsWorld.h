@@ -163,6 +163,15 @@ private:
     bool PassesFilter(std::int32_t index, std::int32_t layerMask, bool hitTriggers) const;
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
     /// Whether slot a's collider was created before slot b's.
+    /// The nearest cast hit so far; its distance starts at the cast's reach.
+    struct NearestHit {
+        float distance;
+        std::int32_t index = -1;
+        Vector3 normal;
+    };
+    void Offer(NearestHit& nearest, std::int32_t index, float distance, Vector3 normal) const;
+    /// Writes the nearest hit (at `point`); false when there was none.
+    bool Fill(const NearestHit& nearest, Vector3 point, RaycastHit& hit) const;
     bool Earlier(std::int32_t a, std::int32_t b) const;
     void SortByCreation(std::vector<std::int32_t>& proxies) const;
 
