@@ -40,13 +40,13 @@ TEST(HeadlessRun, UnknownFlagFailsWithUsage) { EXPECT_NE(E2E::RunVelmorine("--no
 
 namespace {
 
-TEST(HeadlessRun, AutoplayRecordsTheSameBattleForTheSameSeed) {
+TEST(HeadlessRun, AutoplayWinsTheFirstLevelTheSameWayForTheSameSeed) {
     const auto folder = E2E::FreshFolder("autoplay");
     std::vector<nlohmann::json> battles;
     for (const char* name : {"a", "b"}) {
         const auto data = folder / (std::string(name) + "-data");
         const auto summary = folder / (std::string(name) + ".json");
-        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 2400 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
+        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 6000 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
                                     "/assets\" --data-dir \"" + data.string() + "\" --summary-json \"" + summary.string() + "\""),
                   0);
         battles.push_back(ReadSummary(summary)["battles"]);
@@ -56,7 +56,16 @@ TEST(HeadlessRun, AutoplayRecordsTheSameBattleForTheSameSeed) {
     EXPECT_EQ(battle["world"], 0);
     EXPECT_EQ(battle["level"], 0);
     EXPECT_FALSE(battle["waves"].empty());
-    EXPECT_GT(battle["botsSpawned"].get<int>(), 0);
+    EXPECT_EQ(battle["outcome"], "won");
+    EXPECT_GT(battle["towersBuilt"].get<int>(), 0);
+    const int spawned = battle["botsSpawned"].get<int>();
+    EXPECT_GT(spawned, 0);
+    EXPECT_EQ(battle["botsKilled"].get<int>(), spawned) << "a level is won once every bot is gone";
+    const int hits = battle["hits"].get<int>();
+    EXPECT_GT(hits, 0);
+    EXPECT_GE(battle["shots"].get<int>(), hits);
+    EXPECT_GE(hits, battle["criticalHits"].get<int>());
+    EXPECT_GT(battle["experience"].get<double>(), 0.0);
     EXPECT_EQ(battles[0], battles[1]);
     std::filesystem::remove_all(folder);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Features/Bots/Bullets/Effects/DamageContinuousEffect.h"
+#include "Features/Bullets/Effects/DamageContinuousEffect.h"
 #include "Features/Bots/Shared/IDamageble.h"
 #include "Features/Bots/Shared/Team.h"
 #include "engine/Assets/FieldList.h"

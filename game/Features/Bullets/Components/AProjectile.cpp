@@ -3,7 +3,6 @@
 #include "Core/Data/Constants.h"
 #include "Core/Services/Utils/RenderOrderUtil.h"
 #include "Core/Services/Utils/SpawnParticlesUtil.h"
-#include "Features/Bullets/Effects/ContinuousEffectAccess.h"
 #include "Features/Towers/Components/AttackComponents/TowerShotCounters.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Math/Random.h"
@@ -24,7 +23,7 @@ void AProjectile::AddEffect(const Effects::EffectPtr& effect) {
     if (!effect) {
         return;
     }
-    if (auto continuous = Effects::ContinuousEffectAccess::AsContinuous(effect)) {
+    if (auto continuous = std::dynamic_pointer_cast<const Effects::DamageContinuousEffect>(effect)) {
         _damageEffectProcessor.AddEffect(std::move(continuous));
     } else if (auto explosion = std::dynamic_pointer_cast<const Effects::DamageExplosionEffect>(effect)) {
         _damageExplosionEffectProcessor.AddEffect(std::move(explosion));

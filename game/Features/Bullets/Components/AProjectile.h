@@ -4,7 +4,7 @@
 // continuous effects on the target, explosions around the hit point (once per target), then
 // healing of the main point (three times over when the hit left the target dead). Initialize
 // starts with fresh processors, so effects added before it are dropped.
-#include "Features/Bots/Bullets/Effects/DamageContinuousEffect.h"
+#include "Features/Bullets/Effects/DamageContinuousEffect.h"
 #include "Features/Bots/Shared/ABattleObject.h"
 #include "Features/Bots/Shared/Team.h"
 #include "Features/Bullets/Effects/AEffect.h"

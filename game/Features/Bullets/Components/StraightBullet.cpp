@@ -2,7 +2,6 @@
 
 #include "Core/Services/Utils/RandomOption.h"
 #include "Features/Bullets/Components/TargetPrediction.h"
-#include "Features/Bullets/Effects/ContinuousEffectAccess.h"
 #include "Features/Towers/Components/AttackComponents/TowerShotCounters.h"
 #include "engine/Assets/Instantiate.h"
 #include "engine/Math/Mathf.h"
@@ -90,7 +89,7 @@ void StraightBullet::ApplyEffectOnBullet() {
         return;
     }
     for (const auto& effect : DamageEffectProcessor().EffectsView()) {
-        const Engine::PrefabRef<Engine::GameObject> visual = Effects::ContinuousEffectAccess::VisualOnBullet(*effect);
+        const Engine::PrefabRef<Engine::GameObject>& visual = effect->VisualEffectOnBulletPrefab();
         if (visual) {
             Engine::Instantiate(visual.Get(), container);
         }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Features/Bots/Bullets/Effects/DamageContinuousEffect.h"
+#include "Features/Bullets/Effects/DamageContinuousEffect.h"
 #include "Features/Bots/Shared/ABattleObject.h"
 #include "engine/Objects/Ref.h"
 

@@ -3,7 +3,7 @@
 // each enemy it damages. The shell fields describe the artillery shells an explosion scatters
 // from the hit point; they take effect once the artillery shell exists (see the explosion
 // processor).
-#include "Features/Bots/Bullets/Effects/DamageContinuousEffect.h"
+#include "Features/Bullets/Effects/DamageContinuousEffect.h"
 #include "Features/Bullets/Effects/AEffect.h"
 #include "Features/Bullets/Effects/SharedRecords.h"
 #include "engine/Assets/FieldList.h"

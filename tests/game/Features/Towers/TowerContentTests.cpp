@@ -1,3 +1,5 @@
+#include "Features/Bots/BotStatsComponents/DefaultBotStatsComponent.h"
+#include "Features/Bots/MainComponents/ABattleBot.h"
 #include "Features/Bullets/BulletClasses.h"
 #include "Features/GameClasses.h"
 #include "Features/Towers/Components/ATowerComponent.h"
@@ -79,6 +81,31 @@ TEST_F(TowerContentTest, EveryShippedStraightBulletLevelFiresAtAnEnemyInRange) {
     }
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error).size(), 0u);
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Warning).size(), 0u);
+}
+
+// The bullets fly level at the tower's spawn point height, so a bot's body must reach that high.
+TEST_F(TowerContentTest, ShippedBulletsHitEveryShippedEnemyBodyStandingInRange) {
+    auto* bullets = Engine::GameObject::Create("Bullets")->AddComponent<BulletsContainer>();
+    const std::vector<std::string> bots = {"MeleeBot", "FastMeleeBot", "HeavyMeleeBot", "MeleeBotBig"};
+    std::vector<Engine::Ref<Features::Bots::MainComponents::ABattleBot>> spawned;
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        const Engine::Vector3 origin{100.0f * static_cast<float>(i), 0, 0};
+        Tower* tower = Spawn<Tower>("Prefabs/Towers/TowerBase.prefab.json");
+        tower->transform().SetPosition(origin);
+        tower->SetTower(Spawn<ATowerComponent>("Prefabs/Towers/StraightBulletTower_1.prefab.json"), bullets,
+                        "straight", 1);
+        auto* bot = Engine::Instantiate<Features::Bots::MainComponents::ABattleBot>(
+            *Engine::AssetDatabase::Load<Engine::Prefab>("Prefabs/Bots/" + bots[i] + ".prefab.json"),
+            origin + Engine::Vector3{1.5f, 0, 3.5f}, Engine::Quaternion::identity(), nullptr);
+        bot->Initialize(nullptr);
+        spawned.push_back(bot);
+    }
+    driver.RunForSeconds(3.0);
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        const auto* bot = spawned[i].TryGet();
+        const auto* stats = bot ? bot->BotStatsComponent().TryGet() : nullptr;
+        EXPECT_TRUE(!bot || (stats && stats->CurrentHealth() < stats->InitialHealth())) << bots[i] << " was not hit";
+    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Features/Towers/Components/AttackComponents/StraightBulletModeSettings.h"
 
 #include "Features/Bullets/Components/StraightBullet.h"
-#include "Features/Bullets/Effects/ContinuousEffectAccess.h"
 
 namespace Features::Towers::Components::AttackComponents {
 
@@ -16,13 +15,7 @@ StraightBulletModeSettings::StraightBulletModeSettings(Values values)
 
 StraightBulletModeSettings::ContinuousEffects
 StraightBulletModeSettings::GetDamageContinuousEffects(int shotNumber) const {
-    ContinuousEffects result;
-    for (const auto& effect : _sharedEffects.Of(_damageContinuousEffects)) {
-        if (Bots::Bullets::Effects::ContinuousEffectAccess::AppliesToShot(*effect, shotNumber)) {
-            result.push_back(effect);
-        }
-    }
-    return result;
+    return Bots::Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
 }
 
 void StraightBulletModeSettings::Describe(Engine::FieldList<StraightBulletModeSettings>& fields) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Features/Bots/Bullets/Effects/DamageContinuousEffect.h"
+#include "Features/Bullets/Effects/DamageContinuousEffect.h"
 #include "Features/Bullets/Effects/SharedRecords.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/PrefabRef.h"
