@@ -30,4 +30,11 @@ void ScaleFeedback::OnProgress(float t) {
     scaled->SetLocalScale(_initial * factor);
 }
 
+void ScaleFeedback::OnStop() {
+    Transform* scaled = Target();
+    if (scaled && mode == Mode::Curve) {
+        scaled->SetLocalScale(_initial);
+    }
+}
+
 } // namespace Engine

@@ -2,7 +2,8 @@
 // Scales a transform's local scale over the feedback's duration: to a destination (from the
 // scale it has when the feedback begins, or from `start`), or by a curve, where the scale is
 // the initial scale times remap(curve(t)) scaled by the play's intensity around 1, so a curve
-// from 0 up to 1 and back with remap 1 to 1.2 gives a short swell.
+// from 0 up to 1 and back with remap 1 to 1.2 gives a short swell. A curve play that is stopped
+// (also by a replay of its player) puts the initial scale back, so quick replays never compound.
 #include "engine/Animation/Feedbacks/Feedback.h"
 #include "engine/Animation/Feedbacks/FeedbackCurve.h"
 #include "engine/Assets/EnumNames.h"
@@ -44,6 +45,7 @@ public:
 protected:
     void OnBegin(const FeedbackContext& context) override;
     void OnProgress(float t) override;
+    void OnStop() override;
 
 private:
     Transform* Target() const;

@@ -106,6 +106,21 @@ TEST_F(FeedbackKindsTest, ScaleByCurveSwellsAndComesBack) {
     EXPECT_EQ(object->transform().localScale(), Vector3(2, 2, 2));
 }
 
+TEST_F(FeedbackKindsTest, ScaleByCurveReplayedMidSwellStartsAgainFromTheRestScale) {
+    auto& swell = player->AddFeedback<Engine::ScaleFeedback>();
+    swell.mode = Engine::ScaleFeedback::Mode::Curve;
+    swell.curve.curve = Engine::AnimationCurve{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
+    swell.remapOne = 1.5f;
+    swell.SetDuration(0.5f);
+    player->canPlayWhilePlaying = true;
+    for (int replay = 0; replay < 20; ++replay) {
+        player->Play();
+        driver.Step(10);
+    }
+    driver.Step(30);
+    EXPECT_EQ(object->transform().localScale(), Vector3::one());
+}
+
 TEST_F(FeedbackKindsTest, AnimatorParameterAndParticlesActWhenTheyBegin) {
     auto* controller = Engine::CreateObject<Engine::AnimatorController>();
     controller->parameters = {{"Hit", Engine::AnimatorControllerParameterType::Bool}};
