@@ -46,6 +46,9 @@ private:
 
     friend class Runtime;
     void MarkDestroyRequested() { _destroyRequested = true; }
+    /// Given by the runtime when a game object or component joins it: its place in the
+    /// runtime's creation-ordered lists.
+    std::uint64_t _runtimeSerial = 0;
 };
 
 /// Owns every engine object. Main thread only.

@@ -72,15 +72,15 @@ void Runtime::StepSystems(FramePhase phase) {
 
 bool Runtime::IsActive(const Component& component) { return component.gameObject().activeInHierarchy(); }
 
-std::vector<Component*>& Runtime::TypeIndex(std::type_index type, bool (*matches)(Component*)) {
+SerialList<Component>& Runtime::TypeIndex(std::type_index type, bool (*matches)(Component*)) {
     auto it = _typeQueries.find(type);
     if (it != _typeQueries.end()) {
         return it->second.items;
     }
     TypeQuery query{matches, {}};
-    for (Component* component : _components) {
+    for (Component* component : _components.items()) {
         if (component && matches(component)) {
-            query.items.push_back(component);
+            query.items.Add(component, component->_runtimeSerial);
         }
     }
     return _typeQueries.emplace(type, std::move(query)).first->second.items;
@@ -88,22 +88,27 @@ std::vector<Component*>& Runtime::TypeIndex(std::type_index type, bool (*matches
 
 // --- creation and activation ---------------------------------------------------------------
 
-void Runtime::OnGameObjectCreated(GameObject& object) { _gameObjects.push_back(&object); }
+void Runtime::OnGameObjectCreated(GameObject& object) {
+    object._runtimeSerial = _nextSerial++;
+    _gameObjects.Add(&object, object._runtimeSerial);
+}
 
 void Runtime::OnComponentAttached(Component& component) {
-    _components.push_back(&component);
+    const std::uint64_t serial = _nextSerial++;
+    component._runtimeSerial = serial;
+    _components.Add(&component, serial);
     for (auto& [type, query] : _typeQueries) {
         if (query.matches(&component)) {
-            query.items.push_back(&component);
+            query.items.Add(&component, serial);
         }
     }
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) {
         return;
     }
-    _updates.push_back(behaviour);
-    _lateUpdates.push_back(behaviour);
-    _fixedUpdates.push_back(behaviour);
+    _updates.Add(behaviour, serial);
+    _lateUpdates.Add(behaviour, serial);
+    _fixedUpdates.Add(behaviour, serial);
     if (InConstruction()) {
         _constructed.push_back(behaviour);
         return;
@@ -267,7 +272,9 @@ void Runtime::RunStarts() {
     _startsNow.clear();
 }
 
-void Runtime::RunPhase(std::vector<Behaviour*>& list, std::uint8_t unusedFlag, void (Behaviour::*callback)()) {
+void Runtime::RunPhase(SerialList<Behaviour>& phase, std::uint8_t unusedFlag, void (Behaviour::*callback)()) {
+    // By index: behaviours added by a callback join the loop, removed ones read as null.
+    std::vector<Behaviour*>& list = phase.items();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* behaviour = list[i];
         if (!behaviour || !behaviour->Has(Behaviour::Started) || !behaviour->isActiveAndEnabled()) {
@@ -384,7 +391,7 @@ void Runtime::DestroyGameObjectNow(GameObject& object) {
         for (const auto& entry : _systems) {
             entry.system->OnObjectReleased(*node);
         }
-        std::replace(_gameObjects.begin(), _gameObjects.end(), node, static_cast<GameObject*>(nullptr));
+        _gameObjects.Remove(node, node->_runtimeSerial);
         _needsCompaction = true;
         ObjectRegistry::Release(node);
     }
@@ -409,19 +416,23 @@ void Runtime::ReleaseComponent(Component& component) {
     if (behaviour) {
         _routines.StopAll(behaviour);
         for (auto* list : {&_updates, &_lateUpdates, &_fixedUpdates}) {
-            std::replace(list->begin(), list->end(), behaviour, static_cast<Behaviour*>(nullptr));
+            list->Remove(behaviour, component._runtimeSerial);
         }
-        for (auto& pending : _pendingStarts) {
-            if (pending.behaviour == behaviour) {
-                pending.behaviour = nullptr;
+        if (behaviour->Has(Behaviour::StartQueued)) {
+            for (auto& pending : _pendingStarts) {
+                if (pending.behaviour == behaviour) {
+                    pending.behaviour = nullptr;
+                }
             }
         }
-        EraseValue(_constructed, behaviour);
+        if (!_constructed.empty()) {
+            EraseValue(_constructed, behaviour);
+        }
     }
     for (auto& [type, query] : _typeQueries) {
-        EraseValue(query.items, &component);
+        query.items.Remove(&component, component._runtimeSerial);
     }
-    std::replace(_components.begin(), _components.end(), &component, static_cast<Component*>(nullptr));
+    _components.Remove(&component, component._runtimeSerial);
     _needsCompaction = true;
     ObjectRegistry::Release(&component);
 }
@@ -430,12 +441,14 @@ void Runtime::CompactLists() {
     if (!_needsCompaction) {
         return;
     }
-    auto compact = [](auto& list) { list.erase(std::remove(list.begin(), list.end(), nullptr), list.end()); };
-    compact(_gameObjects);
-    compact(_components);
-    compact(_updates);
-    compact(_lateUpdates);
-    compact(_fixedUpdates);
+    _gameObjects.Compact();
+    _components.Compact();
+    _updates.Compact();
+    _lateUpdates.Compact();
+    _fixedUpdates.Compact();
+    for (auto& [type, query] : _typeQueries) {
+        query.items.Compact();
+    }
     _pendingStarts.erase(std::remove_if(_pendingStarts.begin(), _pendingStarts.end(),
                                         [](const PendingStart& p) { return p.behaviour == nullptr; }),
                          _pendingStarts.end());
@@ -450,7 +463,7 @@ void Runtime::Reset() {
     _delayedDestroys.clear();
     // Roots first-to-last; each subtree goes with its callbacks, as at the end of a frame.
     std::vector<Ref<GameObject>> roots;
-    for (GameObject* object : _gameObjects) {
+    for (GameObject* object : _gameObjects.items()) {
         if (object && !object->transform().parent()) {
             roots.emplace_back(object);
         }

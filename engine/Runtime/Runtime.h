@@ -25,6 +25,7 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Routines/RoutineScheduler.h"
 #include "engine/Runtime/EngineSystem.h"
+#include "engine/Runtime/SerialList.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Tasks/TaskScheduler.h"
 
@@ -67,7 +68,7 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
-        for (Component* component : TypeIndex(typeid(T), &Matches<T>)) {
+        for (Component* component : TypeIndex(typeid(T), &Matches<T>).items()) {
             if (component && (includeInactive || IsActive(*component))) {
                 found.push_back(dynamic_cast<T*>(component));
             }
@@ -76,7 +77,7 @@ public:
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) {
-        for (Component* component : TypeIndex(typeid(T), &Matches<T>)) {
+        for (Component* component : TypeIndex(typeid(T), &Matches<T>).items()) {
             if (component && (includeInactive || IsActive(*component))) {
                 return dynamic_cast<T*>(component);
             }
@@ -84,7 +85,7 @@ public:
         return nullptr;
     }
     /// Every live game object in creation order (nulls are possible mid-frame).
-    const std::vector<GameObject*>& GameObjects() const { return _gameObjects; }
+    const std::vector<GameObject*>& GameObjects() const { return _gameObjects.items(); }
 
     void Destroy(Object& object, float delaySeconds);
     /// While a construction scope is open, new components are not woken; closing the outermost
@@ -110,7 +111,7 @@ private:
     };
     struct TypeQuery {
         bool (*matches)(Component*);
-        std::vector<Component*> items;
+        SerialList<Component> items;
     };
     struct PendingStart {
         Behaviour* behaviour;
@@ -129,12 +130,12 @@ private:
 
     void AddSystem(std::type_index type, std::unique_ptr<IEngineSystem> system);
     void StepSystems(FramePhase phase);
-    std::vector<Component*>& TypeIndex(std::type_index type, bool (*matches)(Component*));
+    SerialList<Component>& TypeIndex(std::type_index type, bool (*matches)(Component*));
 
     void StampTime(double unscaledDeltaSeconds);
     void RunFixedSteps();
     void RunStarts();
-    void RunPhase(std::vector<Behaviour*>& list, std::uint8_t unusedFlag, void (Behaviour::*callback)());
+    void RunPhase(SerialList<Behaviour>& list, std::uint8_t unusedFlag, void (Behaviour::*callback)());
     void Awake(Behaviour& behaviour);
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
@@ -156,11 +157,12 @@ private:
     std::vector<IEngineSystem*> _systemSnapshot;
     bool _steppingSystems = false;
 
-    std::vector<GameObject*> _gameObjects;
-    std::vector<Component*> _components;
-    std::vector<Behaviour*> _updates;
-    std::vector<Behaviour*> _lateUpdates;
-    std::vector<Behaviour*> _fixedUpdates;
+    std::uint64_t _nextSerial = 1;
+    SerialList<GameObject> _gameObjects;
+    SerialList<Component> _components;
+    SerialList<Behaviour> _updates;
+    SerialList<Behaviour> _lateUpdates;
+    SerialList<Behaviour> _fixedUpdates;
     std::vector<PendingStart> _pendingStarts;
     std::vector<PendingStart> _startsNow;
     std::unordered_map<std::type_index, TypeQuery> _typeQueries;
