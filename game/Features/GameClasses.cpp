@@ -1,8 +1,10 @@
 #include "Features/GameClasses.h"
 
 #include "Core/Components/CoreComponentClasses.h"
+#include "Features/AreaEffects/AreaEffectClasses.h"
 #include "Features/Bots/BotClasses.h"
 #include "Features/Bullets/BulletClasses.h"
+#include "Features/CameraFeature/CameraFeatureClasses.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 #include "Features/GameLevel/GameLevelClasses.h"
 #include "Features/Initialization/Installers/ApplicationContextInstaller.h"
@@ -30,7 +32,9 @@ void RegisterGameClasses() {
     MainPoints::RegisterMainPointClasses();
     GameLevel::RegisterGameLevelClasses();
     Towers::RegisterTowerClasses();
+    AreaEffects::RegisterAreaEffectClasses();
     Bullets::RegisterBulletClasses();
+    CameraFeature::RegisterCameraFeatureClasses();
 }
 
 } // namespace Features

@@ -61,9 +61,10 @@ TEST(HeadlessRun, AutoplayWinsTheFirstLevelTheSameWayForTheSameSeed) {
     const int spawned = battle["botsSpawned"].get<int>();
     EXPECT_GT(spawned, 0);
     EXPECT_EQ(battle["botsKilled"].get<int>(), spawned) << "a level is won once every bot is gone";
+    // A chain or a beam is one shot that hits at every damage tick.
     const int hits = battle["hits"].get<int>();
+    EXPECT_GT(battle["shots"].get<int>(), 0);
     EXPECT_GT(hits, 0);
-    EXPECT_GE(battle["shots"].get<int>(), hits);
     EXPECT_GE(hits, battle["criticalHits"].get<int>());
     EXPECT_GT(battle["experience"].get<double>(), 0.0);
     EXPECT_EQ(battles[0], battles[1]);

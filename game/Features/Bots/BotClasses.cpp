@@ -1,5 +1,7 @@
 #include "Features/Bots/BotClasses.h"
 
+#include "Features/Bots/AttackComponents/MeleeAttackComponent.h"
+#include "Features/Bots/AttackComponents/RangedAttackComponent.h"
 #include "Features/Bots/BotCommandsComponents/BotCommandReceiver.h"
 #include "Features/Bots/BotStatsComponents/DefaultBotStatsComponent.h"
 #include "Features/Bots/Data/BotLibrary.h"
@@ -13,6 +15,9 @@
 #include "Features/Bots/PositionPredictors/LinearPositionPredictor.h"
 #include "Features/Bots/RotationComponents/BotRotationComponent.h"
 #include "Features/Bots/RotationComponents/BotRotationComponent2D.h"
+#include "Features/Bots/UiComponents/DamageUiComponent.h"
+#include "Features/Bots/UiComponents/DefaultBotStatsUiComponent.h"
+#include "Features/Bots/UiComponents/ExpUiComponent.h"
 #include "Features/Bots/VisualComponents/AnimatorBotAnimationsComponent.h"
 #include "Features/Bots/VisualComponents/FeedbackBotAnimationsComponent.h"
 #include "Features/Bots/VisualComponents/SkeletalBotAnimationsComponent.h"
@@ -40,6 +45,11 @@ void RegisterBotClasses() {
     ClassRegistry::Register<VisualComponents::SkeletalBotAnimationsComponent>("SkeletalBotAnimationsComponent");
     ClassRegistry::Register<VisualComponents::SpriteAnimationComponent>("SpriteAnimationComponent");
     ClassRegistry::Register<Data::BotLibrary>("BotLibrary");
+    ClassRegistry::Register<AttackComponents::MeleeAttackComponent>("MeleeAttackComponent");
+    ClassRegistry::Register<AttackComponents::RangedAttackComponent>("RangedAttackComponent");
+    ClassRegistry::Register<UiComponents::DefaultBotStatsUiComponent>("DefaultBotStatsUiComponent");
+    ClassRegistry::Register<UiComponents::DamageUiComponent>("DamageUiComponent");
+    ClassRegistry::Register<UiComponents::ExpUiComponent>("ExpUiComponent");
 }
 
 } // namespace Features::Bots

@@ -1,18 +1,28 @@
 #include "Features/Bullets/BulletClasses.h"
 
+#include "Features/Bullets/Components/ElectricChain.h"
+#include "Features/Bullets/Components/LaserBeam.h"
 #include "Features/Bullets/Components/StraightBullet.h"
+#include "Features/Towers/Components/AttackComponents/ElectricTowerAttackComponent.h"
+#include "Features/Towers/Components/AttackComponents/LaserTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/StraightBulletTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/TowerBulletSpawnPoint.h"
 #include "engine/Assets/ClassRegistry.h"
 
 namespace Features::Bullets {
 
+// Each projectile kind with the attack mode that fires it.
 void RegisterBulletClasses() {
     using Engine::ClassRegistry;
-    ClassRegistry::Register<Bots::Bullets::Components::StraightBullet>("StraightBullet");
-    ClassRegistry::Register<Towers::Components::AttackComponents::StraightBulletTowerAttackComponent>(
-        "StraightBulletTowerAttackComponent");
-    ClassRegistry::Register<Towers::Components::AttackComponents::TowerBulletSpawnPoint>("TowerBulletSpawnPoint");
+    using namespace Towers::Components::AttackComponents;
+    using namespace Bots::Bullets::Components;
+    ClassRegistry::Register<StraightBullet>("StraightBullet");
+    ClassRegistry::Register<StraightBulletTowerAttackComponent>("StraightBulletTowerAttackComponent");
+    ClassRegistry::Register<TowerBulletSpawnPoint>("TowerBulletSpawnPoint");
+    ClassRegistry::Register<ElectricChain>("ElectricChain");
+    ClassRegistry::Register<ElectricTowerAttackComponent>("ElectricTowerAttackComponent");
+    ClassRegistry::Register<LaserBeam>("LaserBeam");
+    ClassRegistry::Register<LaserTowerAttackComponent>("LaserTowerAttackComponent");
 }
 
 } // namespace Features::Bullets

@@ -39,17 +39,34 @@ float BotEffectComponent::CalculateFinalSpeed(float baseSpeed) const {
 }
 
 void BotEffectComponent::RemoveAllEffects() {
+    for (std::size_t i = 0; i < _processors.size(); ++i) {
+        _processors[i].second->Cleanup();
+    }
     _processors.clear();
 }
 
-void BotEffectComponent::ReportDeath() {}
+// By index: a death explosion may reach back into this map.
+void BotEffectComponent::ReportDeath() {
+    for (std::size_t i = 0; i < _processors.size(); ++i) {
+        _processors[i].second->ReportDeath();
+    }
+}
 
+// By index: a damage tick can kill the bot, and what its death sets off may add effects here.
 void BotEffectComponent::Update() {
     const float deltaTime = Engine::Time::deltaTime();
-    for (const auto& [id, processor] : _processors) {
-        processor->Update(deltaTime);
+    std::vector<std::string> finished;
+    for (std::size_t i = 0; i < _processors.size(); ++i) {
+        BotContinuousEffectProcessor& processor = *_processors[i].second;
+        processor.Update(deltaTime);
+        if (processor.IsFinished()) {
+            processor.Cleanup();
+            finished.push_back(_processors[i].first);
+        }
     }
-    std::erase_if(_processors, [](const auto& entry) { return entry.second->IsFinished(); });
+    for (const std::string& id : finished) {
+        std::erase_if(_processors, [&id](const auto& entry) { return entry.first == id; });
+    }
 }
 
 BotContinuousEffectProcessor* BotEffectComponent::Find(const std::string& effectId) const {

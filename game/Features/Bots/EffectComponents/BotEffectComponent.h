@@ -2,7 +2,9 @@
 // Runs the effects over time put on a bot: one processor per effect id (an effect applied again
 // while it runs only restarts its duration, with the latest record from then on), the bot's
 // speed scaled by every running effect's multiplier, and finished effects removed on the next
-// frame. Damage ticks, tints, visuals and death explosions are not run yet.
+// frame, their visuals and tints cleaned up. When the bot dies, each running effect releases
+// its death explosions. Effects run in order of first application, the order in which the
+// speed factors multiply and the explosions go off.
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,7 +35,7 @@ public:
     bool HasEffect(const std::string& effectId) const;
     /// `baseSpeed` times every running effect's multiplier, never below MIN_SPEED.
     float CalculateFinalSpeed(float baseSpeed) const;
-    /// Forgets every running effect.
+    /// Cleans up every running effect's visual and tint, then forgets them all.
     void RemoveAllEffects();
     /// Lets the running effects react to the bot's death; called before the death component.
     void ReportDeath();
@@ -48,7 +50,6 @@ public:
 private:
     BotContinuousEffectProcessor* Find(const std::string& effectId) const;
 
-    // Kept in order of first application, the order the speed factors multiply in.
     std::vector<std::pair<std::string, std::unique_ptr<BotContinuousEffectProcessor>>> _processors;
     Engine::Ref<MainComponents::ABot> _owner;
 };

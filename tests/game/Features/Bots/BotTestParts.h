@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "Features/Bots/AttackComponents/ABotAttackComponent.h"
@@ -11,6 +12,7 @@
 #include "Features/Bots/BotStatsComponents/DefaultBotStatsComponent.h"
 #include "Features/Bots/DeathComponents/ADeathComponent.h"
 #include "Features/Bots/FindTargetComponents/AFindTargetComponent.h"
+#include "Features/Bots/MainComponents/ABot.h"
 #include "Features/Bots/MainComponents/DefaultMeleeBot.h"
 #include "Features/Bots/MovementComponents/SimpleMoveComponent.h"
 #include "Features/Bots/VisualComponents/SilentBotAnimationsComponent.h"
@@ -77,13 +79,33 @@ protected:
     void StopAttackInternal() override {}
 };
 
-/// A battle object that is only a position, a team and an alive flag.
+/// An animations back-end whose attack event the test fires by hand.
+class EventAnimations final : public Features::Bots::VisualComponents::SilentBotAnimationsComponent {
+public:
+    int attackCount = 0;
+    std::vector<Action> attackHandlers;
+    void PlayAttackAnimation() override { ++attackCount; }
+    void SubscribeToAttackAnimatorEvent(Action action) override { attackHandlers.push_back(std::move(action)); }
+    void UnsubscribeFromAttackAnimatorEvent(const Action& action) override { std::erase(attackHandlers, action); }
+    void FireAttackEvent() {
+        const std::vector<Action> handlers = attackHandlers;
+        for (const Action& handler : handlers) {
+            handler();
+        }
+    }
+};
+
+/// A bot root without a state machine: the parts run only when the test calls them.
+class PlainBot final : public Features::Bots::MainComponents::ABot {};
+
+/// A battle object that is only a position, a team, an alive flag and a damage counter.
 class TargetDummy final : public ABattleObject {
 public:
     bool alive = true;
+    float damageTaken = 0.0f;
     Engine::Vector3 Position() const override { return transform().position(); }
     bool IsAlive() const override { return alive; }
-    void TakeDamage(float) override {}
+    void TakeDamage(float damage) override { damageTaken += damage; }
     void AddEffect(DamageEffect) override {}
     bool HasEffect(const std::string&) const override { return false; }
 

@@ -15,6 +15,7 @@
 #include "engine/Assets/Prefab.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "engine/UI/Slider.h"
 #include "engine/Runtime/Runtime.h"
 #include "BotTestParts.h"
 
@@ -96,6 +97,40 @@ TEST_F(ShippedBotTemplatesTest, EveryTemplateWalksFindsItsEnemyAndDies) {
     }
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Warning).size(), 0u);
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error).size(), 0u);
+}
+
+// Each template lands one strike per attack (never the timed strike and the animation event
+// together) and shows its health bar only once it has been hurt.
+TEST_F(ShippedBotTemplatesTest, EveryTemplateStrikesAnEnemyInReachOncePerAttackAndShowsItsHurtBar) {
+    const std::vector<std::string> files = {"MeleeBot.prefab.json", "FastMeleeBot.prefab.json",
+                                            "HeavyMeleeBot.prefab.json", "MeleeBotBig.prefab.json",
+                                            "PlayerMeleeBot.prefab.json"};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        ABattleBot* bot = Spawn(file, Engine::Vector3::zero());
+        auto* attack = bot->AttackComponent().TryGet();
+        ASSERT_NE(attack, nullptr);
+        auto* bar = bot->GetComponentInChildren<Engine::Slider>(true);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bot->HasBotStatsUiComponent());
+        auto* enemy = BotTests::TargetDummy::Create(bot->Team() == Team::PlayerTeam ? Team::BotTeam_1 : Team::PlayerTeam,
+                                                    {0.0f, 0.0f, 0.6f}, "Enemy");
+        enemy->gameObject().AddComponent<Engine::SphereCollider>()->SetRadius(0.3f);
+        constexpr double kSeconds = 4.0;
+        driver.RunForSeconds(kSeconds);
+        const float strikes = enemy->damageTaken / attack->InitialDamage();
+        EXPECT_GE(strikes, 2.0f);
+        EXPECT_FLOAT_EQ(strikes, static_cast<float>(static_cast<int>(strikes)));
+        const int mostAttacks = static_cast<int>(kSeconds / attack->InitialAttackCooldownFrom()) + 1;
+        EXPECT_LE(strikes, static_cast<float>(mostAttacks)) << "at most one strike per attack";
+        EXPECT_FALSE(bar->gameObject().activeSelf());
+        bot->TakeDamage(1.0f);
+        EXPECT_TRUE(bar->gameObject().activeSelf());
+        Engine::Object::Destroy(&bot->gameObject());
+        Engine::Object::Destroy(&enemy->gameObject());
+        driver.Step(1);
+    }
+    EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Warning).size(), 0u);
 }
 
 TEST_F(ShippedBotTemplatesTest, TheFastBotOutrunsTheMeleeBotWhichOutrunsTheHeavyOne) {
