@@ -1,71 +1,143 @@
 #include "Autoplayer.h"
 
-#include "Features/GameLevel/Data/GameSettings.h"
+#include "Features/GameCore/Locations/ILocationManagementService.h"
+#include "Features/GameLevel/Services/LevelManagementService.h"
 #include "engine/Injection/LifetimeScope.h"
 #include "engine/Platform/Log.h"
+#include "engine/Runtime/Runtime.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Time/Time.h"
 
 namespace App {
 
 namespace {
-constexpr int kWorldIndex = 0;
+
+using Features::GameLevel::Services::LevelManagementService;
+using namespace Features::Events::GlobalEvents;
+
+// Game seconds a player takes to read a popup or the menu before pressing its button.
+constexpr double kReadingSeconds = 1.0;
+
+// The level object whose battle is starting or running; one being replaced (destroyed at the
+// end of this frame) does not count.
+LevelManagementService* LevelBeingPlayed() {
+    using Features::GameLevel::Data::LevelState;
+    LevelManagementService* newest = nullptr;
+    for (LevelManagementService* level : Engine::FindObjectsOfType<LevelManagementService>()) {
+        const LevelState state = level->LevelState();
+        if (!level->gameObject().IsDestroyRequested() &&
+            (state == LevelState::NotStarted || state == LevelState::InProgress)) {
+            newest = level;
+        }
+    }
+    return newest;
+}
+
+std::shared_ptr<Features::GameCore::Locations::ILocationManagementService> Locations() {
+    Engine::LifetimeScope* scope = Engine::LifetimeScope::Find("GameGlobalContextInstaller");
+    return scope && scope->IsBuilt()
+               ? scope->container().TryResolve<Features::GameCore::Locations::ILocationManagementService>()
+               : nullptr;
+}
+
 } // namespace
 
-void Autoplayer::AfterFrame() {
-    if (_current) {
-        _current->AfterFrame();
-    }
-    if (_current && _current->IsOver()) {
-        EndBattle();
-    }
-    if (!_current && _battlesStarted < _levels) {
-        StartBattle();
+Autoplayer::~Autoplayer() {
+    _current.reset();
+    if (_eventBus) {
+        _eventBus->Unsubscribe<WaveStartedEvent>(Engine::Bind(this, &Autoplayer::OnWaveStarted));
     }
 }
 
-bool Autoplayer::StartBattle() {
-    using namespace Features::GameLevel;
-    if (Engine::SceneManager::GetActiveScene().name() != "Game") {
-        return false;
+bool Autoplayer::Connect() {
+    if (_eventBus) {
+        return true;
     }
-    Engine::LifetimeScope* scope = Engine::LifetimeScope::Find("GameSceneContextInstaller");
+    Engine::LifetimeScope* scope = Engine::LifetimeScope::Find("ApplicationContextInstaller");
     if (!scope || !scope->IsBuilt()) {
         return false;
     }
-    Engine::IObjectResolver& resolver = scope->container();
-    const auto settings = resolver.TryResolve<Data::GameSettings>();
-    const auto bus = resolver.TryResolve<Core::Services::Events::IEventBus>();
-    if (!settings || !bus) {
-        return false;
+    _eventBus = scope->container().TryResolve<Core::Services::Events::IEventBus>();
+    if (_eventBus) {
+        _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &Autoplayer::OnWaveStarted));
     }
-    const int levelCount = settings->GetWorldSettings(kWorldIndex) ? static_cast<int>(settings->GetWorldSettings(kWorldIndex)->Levels().size()) : 0;
-    Data::LevelSettings* level = levelCount > 0 ? settings->GetLevelSettings(kWorldIndex, _nextLevelIndex % levelCount).TryGet() : nullptr;
-    if (!level || !level->LevelPrefab()) {
-        Engine::Log::Warning("Autoplay: the game settings hold no level to play");
-        _battlesStarted = _levels;
-        return false;
+    return static_cast<bool>(_eventBus);
+}
+
+void Autoplayer::AfterFrame() {
+    if (!Connect() || Finished()) {
+        return;
     }
-    Engine::GameObject* container = Engine::GameObject::Find("LevelContainer");
-    auto* service = resolver.Instantiate(level->LevelPrefab(), container ? &container->transform() : nullptr);
-    service->transform().SetLocalPosition(Engine::Vector3::zero());
-    const int levelIndex = _nextLevelIndex % levelCount;
-    _current = std::make_unique<BattleRecorder>(*service, bus, kWorldIndex, levelIndex);
+    if (_current) {
+        _current->AfterFrame();
+        if (_current->IsOver()) {
+            EndBattle();
+        }
+        return;
+    }
+    if (!_press && GameSceneIsIdle()) {
+        PlanPress(Press::StartBattle);
+    }
+    PressWhenDue();
+}
+
+// A battle is watched from its first wave, which is announced while the battle starts.
+void Autoplayer::OnWaveStarted(WaveStartedEvent& e) {
+    if (_current || Finished()) {
+        return;
+    }
+    LevelManagementService* level = LevelBeingPlayed();
+    if (!level) {
+        return;
+    }
+    const auto locations = Locations();
+    const int world = locations ? locations->CurrentWorldIndex() : 0;
+    const int levelIndex = locations ? locations->CurrentLevelIndex() : 0;
+    _press.reset();
+    _current = std::make_unique<BattleRecorder>(*level, _eventBus, world, levelIndex);
     _current->PlayCards([this](std::size_t count) { return static_cast<std::size_t>(_choices.Range(0, static_cast<std::int32_t>(count))); });
-    _currentLevel = &service->gameObject();
-    ++_battlesStarted;
-    Engine::Log::Info("Autoplay: battle " + std::to_string(_battlesStarted) + " on level " + std::to_string(levelIndex));
-    service->InitializeAndStartBattle(*level, levelIndex, kWorldIndex);
-    return true;
+    _current->OnWaveStarted(e);
+    Engine::Log::Info("Autoplay: battle " + std::to_string(_finished.size() + 1) + " on level " + std::to_string(levelIndex));
 }
 
 void Autoplayer::EndBattle() {
     const auto entry = _current->ToJson();
-    if (entry["outcome"] == "won") {
-        ++_nextLevelIndex;
-    }
     _finished.push_back(entry);
     _current.reset();
-    Engine::Object::Destroy(_currentLevel.TryGet());
+    PlanPress(entry["outcome"] == "won" ? Press::BackToMenuThenStart : Press::Restart);
+}
+
+void Autoplayer::PlanPress(Press press) {
+    _press = press;
+    _pressAt = Engine::Time::timeAsDouble() + kReadingSeconds;
+}
+
+void Autoplayer::PressWhenDue() {
+    if (!_press || Engine::Time::timeAsDouble() < _pressAt) {
+        return;
+    }
+    const Press press = *_press;
+    _press.reset();
+    switch (press) {
+    case Press::StartBattle:
+        if (GameSceneIsIdle()) { // the game may have started one itself meanwhile
+            _eventBus->Publish(BattleStartButtonClickedEvent{});
+        }
+        break;
+    case Press::BackToMenuThenStart:
+        _eventBus->Publish(BackToMenuButtonClickedEvent{});
+        PlanPress(Press::StartBattle);
+        break;
+    case Press::Restart:
+        _eventBus->Publish(RestartButtonClickedEvent{});
+        break;
+    }
+}
+
+// The game scene is up and no battle runs: the menu shows (or the game waits for a start).
+bool Autoplayer::GameSceneIsIdle() const {
+    Engine::LifetimeScope* scope = Engine::LifetimeScope::Find("GameSceneContextInstaller");
+    return Engine::SceneManager::GetActiveScene().name() == "Game" && scope && scope->IsBuilt() && !LevelBeingPlayed();
 }
 
 nlohmann::ordered_json Autoplayer::Battles() const {

@@ -1,15 +1,18 @@
 #pragma once
-// The built-in player of --autoplay: once the game scene is up it starts the battles itself,
-// one level after another (the next level after a win, the same one after a loss), and records
-// each battle for the run summary. A plain policy: the same seed plays the same game.
+// The built-in player of --autoplay. It plays the game the way a player does: the game-scene
+// flow starts battles (at once on a first launch, from the menu otherwise), and the player
+// presses the buttons the menu and the popups offer — start a battle from the menu, go on to
+// the menu after a win, restart after a loss — by publishing the same bus events those buttons
+// publish. Each battle is recorded for the run summary from its first wave on. A plain policy:
+// the same seed plays the same game.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "BattleRecorder.h"
 #include "engine/Math/RandomGenerator.h"
-#include "engine/Objects/GameObject.h"
 
 namespace App {
 
@@ -17,23 +20,33 @@ class Autoplayer {
 public:
     /// The policy draws from its own generator, so it never shifts the game's own draws.
     Autoplayer(int levels, std::int32_t seed) : _levels(levels), _choices(seed) {}
+    ~Autoplayer();
+    Autoplayer(const Autoplayer&) = delete;
+    Autoplayer& operator=(const Autoplayer&) = delete;
+
     /// Called after every frame.
     void AfterFrame();
     /// True once every asked-for battle has ended.
-    bool Finished() const { return _battlesStarted >= _levels && (!_current || _current->IsOver()); }
+    bool Finished() const { return static_cast<int>(_finished.size()) >= _levels; }
     nlohmann::ordered_json Battles() const;
 
 private:
-    bool StartBattle();
+    enum class Press { StartBattle, BackToMenuThenStart, Restart };
+
+    bool Connect();
+    void OnWaveStarted(Features::Events::GlobalEvents::WaveStartedEvent& e);
     void EndBattle();
+    void PlanPress(Press press);
+    void PressWhenDue();
+    bool GameSceneIsIdle() const;
 
     int _levels;
-    int _battlesStarted = 0;
-    int _nextLevelIndex = 0;
-    std::unique_ptr<BattleRecorder> _current;
-    Engine::Ref<Engine::GameObject> _currentLevel;
-    std::vector<nlohmann::ordered_json> _finished;
     Engine::RandomGenerator _choices;
+    std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::unique_ptr<BattleRecorder> _current;
+    std::vector<nlohmann::ordered_json> _finished;
+    std::optional<Press> _press;
+    double _pressAt = 0.0;
 };
 
 } // namespace App

@@ -37,6 +37,8 @@ public:
     void AfterFrame();
 
     bool IsOver() const { return _outcome != "in progress"; }
+    /// Also for a wave announced before the recorder existed.
+    void OnWaveStarted(Features::Events::GlobalEvents::WaveStartedEvent& e);
     nlohmann::ordered_json ToJson() const;
 
 private:
@@ -47,7 +49,6 @@ private:
     };
     using ABot = Features::Bots::MainComponents::ABot;
 
-    void OnWaveStarted(Features::Events::GlobalEvents::WaveStartedEvent& e);
     void OnBotDied(Features::Events::GlobalEvents::BotDiedEvent&) { ++_botsKilled; }
     void OnBotArrived(Features::Bots::Shared::BotReachedDestinationEvent&) { ++_botsReachedDestination; }
     void OnExperience(Features::Events::GlobalEvents::AddExperienceRewardEvent& e) { _experience += e.Value(); }

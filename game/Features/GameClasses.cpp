@@ -10,6 +10,9 @@
 #include "Features/Initialization/Installers/ApplicationContextInstaller.h"
 #include "Features/Initialization/Installers/GameGlobalContextInstaller.h"
 #include "Features/MainPoints/MainPointClasses.h"
+#include "Features/Money/MoneyClasses.h"
+#include "Features/Progression/ProgressionClasses.h"
+#include "Features/ServiceLocator/ServiceLocatorClasses.h"
 #include "Features/Towers/TowerClasses.h"
 #include "engine/Assets/ClassRegistry.h"
 
@@ -35,6 +38,9 @@ void RegisterGameClasses() {
     AreaEffects::RegisterAreaEffectClasses();
     Bullets::RegisterBulletClasses();
     CameraFeature::RegisterCameraFeatureClasses();
+    Money::RegisterMoneyClasses();
+    Progression::RegisterProgressionClasses();
+    ServiceLocator::RegisterServiceLocatorClasses();
 }
 
 } // namespace Features

@@ -1,21 +1,52 @@
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 
 #include "engine/Injection/ThrowIfNull.h"
+#include "engine/Platform/Errors.h"
+#include "engine/Objects/GameObject.h"
+#include "engine/Platform/Log.h"
 
 namespace Features::GameCore::Impl {
 
 using namespace Events::GlobalEvents;
+using GameLevel::Services::LevelManagementService;
 
-void GameSceneManagementService::Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-                                           std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade) {
+void GameSceneManagementService::Construct(
+    std::shared_ptr<Core::Services::Events::IEventBus> eventBus, std::shared_ptr<Engine::IObjectResolver> container,
+    std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
+    std::shared_ptr<Progression::IProgressionService> progressionService,
+    std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade, Engine::Ref<GameLevel::Data::GameSettings> gameSettings,
+    std::shared_ptr<Items::IGameItemsManagementService> gameItemsManagementService,
+    std::shared_ptr<Locations::ILocationManagementService> locationManagementService) {
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");
+    _container = Engine::ThrowIfNull(std::move(container), "container");
+    _cameraShakeService = Engine::ThrowIfNull(std::move(cameraShakeService), "cameraShakeService");
+    _progressionService = Engine::ThrowIfNull(std::move(progressionService), "progressionService");
     _analyticFacade = Engine::ThrowIfNull(std::move(analyticFacade), "analyticFacade");
+    if (!gameSettings) {
+        throw Engine::ArgumentNullError("gameSettings");
+    }
+    _gameSettings = gameSettings;
+    _gameItemsManagementService = Engine::ThrowIfNull(std::move(gameItemsManagementService), "gameItemsManagementService");
+    _locationManagementService = Engine::ThrowIfNull(std::move(locationManagementService), "locationManagementService");
 }
 
 void GameSceneManagementService::Start() {
+    if (!_eventBus) {
+        Engine::Log::Error("GameSceneManagementService: not injected; the game scene has no flow");
+        return;
+    }
+    _progressionService->LoadProgressionEvents();
     _eventBus->Subscribe<BattleStartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBattleStartButtonClicked));
     _eventBus->Subscribe<BackToMenuButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBackToMenuButtonClicked));
     _eventBus->Subscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
+    _cameraShakeService->Initialize();
+    LoadGameSettings();
+    ClearCurrentLevel();
+    if (_analyticFacade->IsFirstLaunch()) {
+        SpawnCurrentLevelAndStartBattle();
+    } else {
+        OpenMenu();
+    }
     _analyticFacade->ReportApplicationLaunchFinished();
 }
 
@@ -28,8 +59,95 @@ void GameSceneManagementService::OnDestroy() {
     _eventBus->Unsubscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
 }
 
-void GameSceneManagementService::OnBattleStartButtonClicked(BattleStartButtonClickedEvent&) {}
-void GameSceneManagementService::OnBackToMenuButtonClicked(BackToMenuButtonClickedEvent&) {}
-void GameSceneManagementService::OnRestartButtonClicked(RestartButtonClickedEvent&) {}
+void GameSceneManagementService::OnBattleStartButtonClicked(BattleStartButtonClickedEvent&) {
+    SpawnCurrentLevelAndStartBattle();
+}
+
+void GameSceneManagementService::OnBackToMenuButtonClicked(BackToMenuButtonClickedEvent&) {
+    ClearCurrentLevel();
+    OpenMenu();
+}
+
+void GameSceneManagementService::OnRestartButtonClicked(RestartButtonClickedEvent&) {
+    ClearCurrentLevel();
+    SpawnCurrentLevelAndStartBattle();
+}
+
+void GameSceneManagementService::LoadGameSettings() {
+    _gameItemsManagementService->LoadUnlockedItems(_analyticFacade->IsFirstLaunch());
+    _locationManagementService->LoadLocation();
+}
+
+void GameSceneManagementService::SpawnCurrentLevelAndStartBattle() {
+    GameLevel::Data::LevelSettings* levelSettings = _locationManagementService->CurrentLevelSettings().TryGet();
+    if (!levelSettings) {
+        Engine::Log::Warning("GameSceneManagementService: the current location names no level; no battle starts");
+        return;
+    }
+    SpawnLevelAndStartBattle(*levelSettings);
+}
+
+void GameSceneManagementService::SpawnLevelAndStartBattle(GameLevel::Data::LevelSettings& levelSettings) {
+    if (!levelSettings.LevelPrefab()) {
+        Engine::Log::Warning("GameSceneManagementService: the level '" + levelSettings.LevelName() + "' has no template");
+        return;
+    }
+    // A second start while a level exists (two quick presses) replaces it, as a restart does.
+    ClearCurrentLevel();
+    LevelManagementService* level = _container->Instantiate(levelSettings.LevelPrefab(), _levelContainer.TryGet());
+    if (!level) {
+        return;
+    }
+    _currentLevelManagementService = level;
+    level->transform().SetLocalPosition(Engine::Vector3::zero());
+    level->InitializeAndStartBattle(levelSettings, _locationManagementService->CurrentLevelIndex(),
+                                    _locationManagementService->CurrentWorldIndex());
+    level->LevelCompleted += Engine::Bind(this, &GameSceneManagementService::OnLevelCompleted);
+    level->LevelFailed += Engine::Bind(this, &GameSceneManagementService::OnLevelFailed);
+}
+
+void GameSceneManagementService::ClearCurrentLevel() {
+    LevelManagementService* level = _currentLevelManagementService.TryGet();
+    if (!level) {
+        return;
+    }
+    level->LevelCompleted -= Engine::Bind(this, &GameSceneManagementService::OnLevelCompleted);
+    level->LevelFailed -= Engine::Bind(this, &GameSceneManagementService::OnLevelFailed);
+    Engine::Object::Destroy(&level->gameObject());
+}
+
+void GameSceneManagementService::OpenMenu() {}
+
+void GameSceneManagementService::OnLevelCompleted() {
+    if (const GameLevel::Data::LevelSettings* levelSettings = _locationManagementService->CurrentLevelSettings().TryGet()) {
+        UnlockItems(*levelSettings);
+    }
+    _locationManagementService->GoToNextLevel();
+    SaveGameProgress();
+}
+
+void GameSceneManagementService::OnLevelFailed() { SaveGameProgress(); }
+
+void GameSceneManagementService::UnlockItems(const GameLevel::Data::LevelSettings& levelSettings) {
+    for (const auto& tower : levelSettings.UnLockTowers()) {
+        if (const auto* settings = tower.TryGet()) {
+            _gameItemsManagementService->UnlockItem(settings->ItemStringId(), true);
+        }
+    }
+    for (const auto& ingredient : levelSettings.UnLockIngredients()) {
+        if (const auto* settings = ingredient.TryGet()) {
+            _gameItemsManagementService->UnlockItem(settings->ItemStringId(), true);
+        }
+    }
+}
+
+void GameSceneManagementService::SaveGameProgress() {
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    if (!settings || !settings->EnableSaveLoad()) {
+        return;
+    }
+    _progressionService->SaveProgressions();
+    _locationManagementService->SaveLocation();
+}
 
 } // namespace Features::GameCore::Impl

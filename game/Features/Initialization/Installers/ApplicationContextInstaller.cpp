@@ -4,6 +4,7 @@
 #include "Core/Services/Scenes/Impl/SceneSwitcherAdapter.h"
 #include "Features/Initialization/Impl/ApplicationPreloadingService.h"
 #include "Features/Initialization/Impl/ExternalModulesPreloadingService.h"
+#include "Features/Progression/Impl/ProgressionService.h"
 #include "Modules/Advertisement/Impl/AdvertisementService.h"
 #include "Modules/Analytic/Impl/AnalyticModel.h"
 #include "Modules/Analytic/Impl/AnalyticService.h"
@@ -73,8 +74,8 @@ void ApplicationContextInstaller::InstallPreloadingModule(Engine::ContainerBuild
         .As<Core::Services::Scenes::ISceneSwitcherAdapter>();
 }
 
-void ApplicationContextInstaller::InstallProgressionModule(Engine::ContainerBuilder&) {
-    // The progression service joins here when progression steps are built.
+void ApplicationContextInstaller::InstallProgressionModule(Engine::ContainerBuilder& builder) {
+    builder.Register<Progression::Impl::ProgressionService>(Lifetime::Singleton).AsImplementedInterfaces();
 }
 
 } // namespace Features::Initialization::Installers

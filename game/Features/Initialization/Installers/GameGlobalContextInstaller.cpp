@@ -4,6 +4,12 @@
 #include "Core/Services/Touch/Impl/TouchListenerService.h"
 #include "Features/CameraFeature/Services/Impl/CameraShakeService.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
+#include "Features/GameCore/Items/Impl/GameItemsManagementService.h"
+#include "Features/GameCore/Locations/Impl/LocationManagementService.h"
+#include "Features/GameLevel/Services/InGameCardsService.h"
+#include "Features/Money/Impl/WalletFacade.h"
+#include "Features/Money/Impl/WalletService.h"
+#include "Features/ServiceLocator/GameSceneServiceLocator.h"
 #include "Features/Initialization/Impl/GameSceneStartService.h"
 #include "engine/Injection/ContainerBuilder.h"
 #include "engine/Scenes/SceneManager.h"
@@ -16,11 +22,27 @@ void GameGlobalContextInstaller::Awake() {
 }
 
 void GameGlobalContextInstaller::Configure(Engine::ContainerBuilder& builder) {
-    // View management, wallet and formulas register before the time scale, and items,
-    // locations and cards after the settings, as they are built.
+    // View management and formulas join before the wallet as they are built.
+    InstallWallet(builder);
+    InstallTimeScaleManagement(builder);
+    builder.RegisterInstance(_gameSettings);
+    // The items service also answers the in-battle cards' unlock questions.
+    builder.Register<GameCore::Items::Impl::GameItemsManagementService>(Engine::Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<GameCore::Locations::Impl::LocationManagementService>(Engine::Lifetime::Singleton)
+        .AsImplementedInterfaces();
+    builder.Register<GameLevel::Services::InGameCardsService>(Engine::Lifetime::Singleton).AsImplementedInterfaces();
+}
+
+void GameGlobalContextInstaller::InstallWallet(Engine::ContainerBuilder& builder) {
+    builder.Register<Money::Impl::WalletService>(Engine::Lifetime::Singleton).As<Money::IWalletService>();
+    builder.RegisterInstance(_moneyLibrary).AsSelf().As<Money::Data::IMoneyLibrary>();
+    builder.Register<Money::Impl::WalletFacade>(Engine::Lifetime::Singleton).As<Money::IWalletFacade>();
+}
+
+void GameGlobalContextInstaller::InstallTimeScaleManagement(Engine::ContainerBuilder& builder) {
     builder.RegisterComponentInHierarchy<Core::Services::TimeManagement::Impl::TimeScaleManagementService>()
         .As<Core::Services::TimeManagement::ITimeScaleManagementService>();
-    builder.RegisterInstance(_gameSettings);
 }
 
 void GameSceneContextInstaller::Configure(Engine::ContainerBuilder& builder) {
@@ -30,6 +52,7 @@ void GameSceneContextInstaller::Configure(Engine::ContainerBuilder& builder) {
         .As<Core::Services::Touch::ITouchListenerService>();
     builder.RegisterComponentInHierarchy<CameraFeature::Services::Impl::CameraShakeService>()
         .As<CameraFeature::Services::ICameraShakeService>();
+    builder.RegisterComponentInHierarchy<ServiceLocator::GameSceneServiceLocator>().AsImplementedInterfaces();
 }
 
 } // namespace Features::Initialization::Installers

@@ -1,5 +1,6 @@
 #pragma once
 #include "Features/GameLevel/Data/GameSettings.h"
+#include "Features/Money/Data/MoneyLibrary.h"
 #include "engine/Injection/LifetimeScope.h"
 #include "engine/Objects/Ref.h"
 
@@ -13,13 +14,19 @@ public:
 
     template <typename Fields>
     static void Describe(Fields& fields) {
-        fields.template Inherit<Engine::LifetimeScope>().Field("_gameSettings", &GameGlobalContextInstaller::_gameSettings);
+        fields.template Inherit<Engine::LifetimeScope>()
+            .Field("_moneyLibrary", &GameGlobalContextInstaller::_moneyLibrary)
+            .Field("_gameSettings", &GameGlobalContextInstaller::_gameSettings);
     }
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override;
 
 private:
+    void InstallWallet(Engine::ContainerBuilder& builder);
+    void InstallTimeScaleManagement(Engine::ContainerBuilder& builder);
+
+    Engine::Ref<Money::Data::MoneyLibrary> _moneyLibrary;
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
 };
 

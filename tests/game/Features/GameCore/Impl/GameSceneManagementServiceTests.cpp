@@ -1,0 +1,103 @@
+// The game-scene flow over the shipped content: the first launch goes into a battle, later
+// launches wait on the menu, and the buttons' bus events start, replace or remove the level.
+#include "Features/Events/GlobalEvents.h"
+#include "Features/GameCore/Impl/GameSceneManagementService.h"
+#include "Features/GameCore/Locations/ILocationManagementService.h"
+#include "Support/BootFixture.h"
+#include "engine/Backends/Headless/HeadlessDriver.h"
+#include "engine/Injection/LifetimeScope.h"
+#include "engine/Runtime/Runtime.h"
+#include "engine/Storage/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Features::GameCore::Impl::GameSceneManagementService;
+using Features::GameLevel::Services::LevelManagementService;
+namespace GlobalEvents = Features::Events::GlobalEvents;
+
+class GameSceneFlowTest : public GameTests::BootFixture {
+  protected:
+    void Boot() { ASSERT_TRUE(BootToGameScene()); driver.Step(2); }
+
+    // A later start of the game on the same device: a fresh runtime over the same data folder.
+    void Relaunch() {
+        restarted = std::make_unique<Engine::HeadlessDriver>();
+        Engine::Preferences::ResetForTests("");
+        Boot();
+    }
+
+    template <typename T> static std::shared_ptr<T> Resolve(const char* scope) {
+        Engine::LifetimeScope* found = Engine::LifetimeScope::Find(scope);
+        return found && found->IsBuilt() ? found->container().TryResolve<T>() : nullptr;
+    }
+    static void Publish(auto event) {
+        Resolve<Core::Services::Events::IEventBus>("ApplicationContextInstaller")->Publish(event);
+    }
+    static GameSceneManagementService* Flow() { return Engine::FindObjectOfType<GameSceneManagementService>(); }
+    static LevelManagementService* Level() { return Flow() ? Flow()->CurrentLevel().TryGet() : nullptr; }
+    static int SavedLevelIndex() {
+        return Resolve<Features::GameCore::Locations::ILocationManagementService>("GameGlobalContextInstaller")
+            ->CurrentLevelIndex();
+    }
+
+    std::unique_ptr<Engine::HeadlessDriver> restarted;
+};
+
+TEST_F(GameSceneFlowTest, FirstLaunchGoesIntoTheBattleAndTheNextLaunchWaitsForTheStartButton) {
+    Boot();
+    ASSERT_NE(Level(), nullptr) << "no menu before the first battle";
+    EXPECT_EQ(Level()->LevelState(), Features::GameLevel::Data::LevelState::InProgress);
+
+    Relaunch();
+    EXPECT_EQ(Level(), nullptr) << "the menu opens instead";
+    Publish(GlobalEvents::BattleStartButtonClickedEvent{});
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->LevelState(), Features::GameLevel::Data::LevelState::InProgress);
+}
+
+TEST_F(GameSceneFlowTest, AWinAdvancesTheLocationAndTheProgressSurvivesARelaunch) {
+    Boot();
+    Publish(GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent{});
+    EXPECT_EQ(SavedLevelIndex(), 1);
+
+    Relaunch();
+    EXPECT_EQ(SavedLevelIndex(), 1) << "the advanced location was saved";
+    Publish(GlobalEvents::BattleStartButtonClickedEvent{});
+    EXPECT_NE(Level(), nullptr);
+}
+
+TEST_F(GameSceneFlowTest, RestartAfterALossReplacesTheLevelWithTheSameOne) {
+    Boot();
+    LevelManagementService* lost = Level();
+    ASSERT_NE(lost, nullptr);
+    Publish(GlobalEvents::HotKeyEvents::LoseBattleHotKeyPressedEvent{});
+    Publish(GlobalEvents::RestartButtonClickedEvent{});
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_NE(Level(), lost);
+    EXPECT_TRUE(lost->gameObject().IsDestroyRequested());
+    EXPECT_EQ(SavedLevelIndex(), 0);
+    driver.Step(1);
+    EXPECT_EQ(Engine::FindObjectsOfType<LevelManagementService>().size(), 1u) << "one level at a time";
+}
+
+TEST_F(GameSceneFlowTest, BackToMenuMidBattleRemovesTheLevelWithoutAdvancing) {
+    Boot();
+    Publish(GlobalEvents::BackToMenuButtonClickedEvent{});
+    driver.Step(1);
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_TRUE(Engine::FindObjectsOfType<LevelManagementService>().empty());
+    EXPECT_EQ(SavedLevelIndex(), 0);
+}
+
+TEST_F(GameSceneFlowTest, TwoStartPressesLeaveOneBattle) {
+    Boot();
+    Publish(GlobalEvents::BattleStartButtonClickedEvent{});
+    driver.Step(1);
+    EXPECT_EQ(Engine::FindObjectsOfType<LevelManagementService>().size(), 1u);
+}
+
+} // namespace
