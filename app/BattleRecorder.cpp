@@ -65,12 +65,32 @@ void BattleRecorder::OnCardsOffered(int playerLevel, const CardList& cards) {
 }
 
 void BattleRecorder::AfterFrame() {
-    if (!_pendingCard || IsOver()) {
+    if (IsOver()) {
+        return;
+    }
+    TapTowerForIngredient();
+    if (!_pendingCard) {
         return;
     }
     auto card = std::move(_pendingCard);
     _cardsChosen.push_back(Features::GameLevel::Data::Cards::InGameCardSummary::Text(*card));
     _eventBus->Publish(InGameCardClickedEvent(card));
+}
+
+// An ingredient card waits for the player to tap the tower that takes it: the first tower
+// without one, as the policy has no preference.
+void BattleRecorder::TapTowerForIngredient() {
+    const auto* level = _level.TryGet();
+    const auto* spawner = level ? level->SpawnTowerService().TryGet() : nullptr;
+    if (!spawner || !spawner->IsIngredientPlacementPending()) {
+        return;
+    }
+    for (const auto& tower : spawner->AllTowers()) {
+        if (tower && tower->TowerInfo() && !tower->TowerInfo()->HasIngredient()) {
+            _eventBus->Publish(TowerClickEvent(tower));
+            return;
+        }
+    }
 }
 
 void BattleRecorder::Finish(const char* outcome) {

@@ -57,6 +57,7 @@ private:
     void OnCompleted() { Finish("won"); }
     void OnFailed() { Finish("lost"); }
     void Finish(const char* outcome);
+    void TapTowerForIngredient();
 
     Engine::Ref<Features::GameLevel::Services::LevelManagementService> _level;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;

@@ -2,7 +2,7 @@
 
 #include "Core/Components/CoreComponentClasses.h"
 #include "Features/Bullets/BulletClasses.h"
-#include "Features/GameLevel/Components/DefaultInGameCardViewComponent.h"
+#include "Features/GameLevel/Components/CardViewClasses.h"
 #include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/GameLevel/Data/Ingredients/InGameIngredientLevelsSettings.h"
 #include "Features/GameLevel/Data/LevelSettings.h"
@@ -26,12 +26,12 @@ void RegisterGameLevelClasses() {
     Engine::ClassRegistry::Register<Data::Towers::InGameTowerLevelsSettings>("InGameTowerLevelsSettings");
     Engine::ClassRegistry::Register<Data::Ingredients::InGameIngredientLevelsSettings>(
         "InGameIngredientLevelsSettings");
-    Engine::ClassRegistry::Register<Components::DefaultInGameCardViewComponent>("DefaultInGameCardViewComponent");
     Engine::ClassRegistry::Register<Services::LevelManagementService>("LevelManagementService");
     Engine::ClassRegistry::Register<Services::SpawnBotsService>("SpawnBotsService");
     Engine::ClassRegistry::Register<Services::InGameStatsService>("InGameStatsService");
-    // The item settings name the tower templates, so reading the game settings needs every
-    // class those templates carry.
+    // The item settings name the tower templates and card views, so reading the game settings
+    // needs every class those carry.
+    Components::RegisterCardViewClasses();
     Core::Components::RegisterCoreComponentClasses();
     Towers::RegisterTowerClasses();
     Bullets::RegisterBulletClasses();

@@ -10,6 +10,10 @@
 #include "Features/Towers/Components/Tower.h"
 #include "Features/Towers/Components/TowerPlacementComponent.h"
 #include "Features/Towers/Components/TowerStatsComponent.h"
+#include "Features/Towers/Ingredients/DefaultIngredient.h"
+#include "Features/Towers/Ingredients/ProtectTowerIngredient.h"
+#include "Features/Towers/Ingredients/RotatingDamager.h"
+#include "Features/Towers/Services/Impl/GameSceneClickService.h"
 #include "engine/Assets/ClassRegistry.h"
 
 namespace Features::Towers {
@@ -28,6 +32,10 @@ void RegisterTowerClasses() {
     Engine::ClassRegistry::Register<Faces::TowerFace>("TowerFace");
     Engine::ClassRegistry::Register<Faces::TowerFaceUi>("TowerFaceUi");
     Engine::ClassRegistry::Register<GameLevel::Placements::SpawnTowerService>("SpawnTowerService");
+    Engine::ClassRegistry::Register<Ingredients::DefaultIngredient>("DefaultIngredient");
+    Engine::ClassRegistry::Register<Ingredients::ProtectTowerIngredient>("ProtectTowerIngredient");
+    Engine::ClassRegistry::Register<Ingredients::RotatingDamager>("RotatingDamager");
+    Engine::ClassRegistry::Register<Services::Impl::GameSceneClickService>("GameSceneClickService");
 }
 
 } // namespace Features::Towers

@@ -12,11 +12,13 @@ using GameLevel::Services::LevelManagementService;
 
 void GameSceneManagementService::Construct(
     std::shared_ptr<Core::Services::Events::IEventBus> eventBus, std::shared_ptr<Engine::IObjectResolver> container,
+    std::shared_ptr<Towers::Services::IGameSceneClickService> gameSceneClickService,
     std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
     std::shared_ptr<Progression::IProgressionService> progressionService,
     std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade, Engine::Ref<GameLevel::Data::GameSettings> gameSettings,
     std::shared_ptr<Items::IGameItemsManagementService> gameItemsManagementService,
     std::shared_ptr<Locations::ILocationManagementService> locationManagementService) {
+    _gameSceneClickService = Engine::ThrowIfNull(std::move(gameSceneClickService), "gameSceneClickService");
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");
     _container = Engine::ThrowIfNull(std::move(container), "container");
     _cameraShakeService = Engine::ThrowIfNull(std::move(cameraShakeService), "cameraShakeService");
@@ -40,6 +42,7 @@ void GameSceneManagementService::Start() {
     _eventBus->Subscribe<BackToMenuButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBackToMenuButtonClicked));
     _eventBus->Subscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
     _cameraShakeService->Initialize();
+    _gameSceneClickService->Initialize();
     LoadGameSettings();
     ClearCurrentLevel();
     if (_analyticFacade->IsFirstLaunch()) {

@@ -10,6 +10,7 @@
 #include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "Features/Progression/IProgressionService.h"
+#include "Features/Towers/Services/IGameSceneClickService.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "engine/Injection/IObjectResolver.h"
 #include "engine/Injection/Injectable.h"
@@ -28,6 +29,7 @@ class GameSceneManagementService final : public Engine::Injectable<GameSceneMana
 public:
     void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
                    std::shared_ptr<Engine::IObjectResolver> container,
+                   std::shared_ptr<Towers::Services::IGameSceneClickService> gameSceneClickService,
                    std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
                    std::shared_ptr<Progression::IProgressionService> progressionService,
                    std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade,
@@ -68,6 +70,7 @@ private:
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::shared_ptr<Engine::IObjectResolver> _container;
     Engine::Ref<GameLevel::Services::LevelManagementService> _currentLevelManagementService;
+    std::shared_ptr<Towers::Services::IGameSceneClickService> _gameSceneClickService;
     std::shared_ptr<CameraFeature::Services::ICameraShakeService> _cameraShakeService;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<Modules::Analytic::IAnalyticFacade> _analyticFacade;

@@ -7,6 +7,8 @@ namespace Features::GameLevel::Components {
 /// The card view of most cards; it behaves exactly as its base.
 class DefaultInGameCardViewComponent final : public AInGameCardViewComponent {
   public:
+    void OnButtonClick() override { AInGameCardViewComponent::OnButtonClick(); }
+
     static void Describe(Engine::FieldList<DefaultInGameCardViewComponent>& fields) {
         fields.Inherit<AInGameCardViewComponent>();
     }

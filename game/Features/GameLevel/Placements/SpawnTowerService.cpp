@@ -1,13 +1,18 @@
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
 
 #include "Features/GameLevel/Data/CardDtos/BuildNewTowerInGameCardDto.h"
+#include "Features/GameLevel/Data/CardDtos/UpgradeIngredientInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/UpgradeTowerInGameCardDto.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "Features/Towers/Components/BulletsContainer.h"
+#include "Features/Towers/Ingredients/ATowerIngredient.h"
 #include "engine/Assets/Instantiate.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Objects/GameObject.h"
+#include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
+
+#include <algorithm>
 
 namespace Features::GameLevel::Placements {
 
@@ -32,6 +37,16 @@ std::vector<Engine::Ref<SpawnTowerService::Tower>> SpawnTowerService::AllTowers(
         }
     }
     return towers;
+}
+
+std::vector<Engine::Ref<SpawnTowerService::ATowerIngredient>> SpawnTowerService::AllIngredients() const {
+    std::vector<Engine::Ref<ATowerIngredient>> ingredients;
+    for (const Engine::Ref<Tower>& tower : AllTowers()) {
+        if (tower->HasIngredient()) {
+            ingredients.push_back(tower->IngredientObject());
+        }
+    }
+    return ingredients;
 }
 
 Engine::Ref<SpawnTowerService::TowerPlacementComponent> SpawnTowerService::GetFreePlacement() const {
@@ -69,6 +84,106 @@ SpawnTowerService::UpgradeExistingTower(const Data::CardDtos::UpgradeTowerInGame
     const auto prefab =
         settings->InGameTowersCollectionSettings().GetTowerPrefab(tower->TowerInfo()->StringId(), level);
     return UpgradeTower(*tower, prefab, level, dto.InGameImage());
+}
+
+bool SpawnTowerService::BeginTowerIngredientPlacement(const Data::CardDtos::AddIngredientInGameCardDto& dto) {
+    const std::shared_ptr<Core::Services::Events::IEventBus> bus = LevelEventBus();
+    const std::vector<Engine::Ref<Tower>> towers = AllTowers();
+    const bool someTowerAccepts = std::any_of(towers.begin(), towers.end(), [](const Engine::Ref<Tower>& tower) {
+        return tower->TowerInfo() && !tower->TowerInfo()->HasIngredient();
+    });
+    // Either lack would leave the mode waiting for a tap that can never place anything.
+    if (!bus || !someTowerAccepts) {
+        Engine::Log::Warning(std::string("SpawnTowerService: the ingredient '") + dto.ItemStringId() +
+                             "' cannot be placed: " + (bus ? "no tower can take it" : "no event bus"));
+        return false;
+    }
+    _addIngredientInGameCardDto.emplace(dto);
+    for (const Engine::Ref<Tower>& tower : towers) {
+        tower->EnableForIngredientPlacement(tower->TowerInfo() && !tower->TowerInfo()->HasIngredient());
+    }
+    if (_subscribedBus != bus) {
+        StopWaitingForTaps();
+        bus->Subscribe<Events::GlobalEvents::TowerClickEvent>(
+            Engine::Bind(this, &SpawnTowerService::OnTowerIngredientPlacement));
+        _subscribedBus = bus;
+    }
+    return true;
+}
+
+void SpawnTowerService::OnTowerIngredientPlacement(Events::GlobalEvents::TowerClickEvent& eventData) {
+    Tower* tower = eventData.Tower().TryGet();
+    if (!tower || !tower->TowerInfo() || tower->TowerInfo()->HasIngredient() || !_addIngredientInGameCardDto) {
+        return;
+    }
+    const std::shared_ptr<Core::Services::Events::IEventBus> bus = _subscribedBus;
+    StopWaitingForTaps();
+    const Data::CardDtos::AddIngredientInGameCardDto dto = std::move(*_addIngredientInGameCardDto);
+    _addIngredientInGameCardDto.reset();
+    const auto& item = dto.IngredientLevelsSettingsItem();
+    Engine::Ref<Engine::Transform> point;
+    try {
+        if (SetTowerIngredientInternal(*tower, item.IngredientPrefab(), dto.ItemStringId(), item.Level(),
+                                       dto.InGameImage())) {
+            point = tower->IngredientsContainer();
+        }
+    } catch (const std::exception& error) {
+        // Caught so that the card is still answered and the mode still ends.
+        Engine::Log::Error("SpawnTowerService: placing the ingredient '" + dto.ItemStringId() +
+                           "' failed: " + Engine::DescribeException(error));
+    }
+    if (bus) {
+        bus->Publish(Events::GlobalEvents::CardAppliedEvent(point));
+    }
+    for (const Engine::Ref<Tower>& built : AllTowers()) {
+        built->FinishIngredientPlacement();
+    }
+}
+
+SpawnTowerService::ATowerIngredient*
+SpawnTowerService::UpgradeTowerIngredient(const Data::CardDtos::UpgradeIngredientInGameCardDto& dto) {
+    Tower* tower = dto.Tower().TryGet();
+    if (!tower || !tower->TowerInfo() || !tower->TowerInfo()->HasIngredient()) {
+        Engine::Log::Warning("SpawnTowerService: no tower with an ingredient to upgrade for the card '" +
+                             dto.ItemStringId() + "'");
+        return nullptr;
+    }
+    const auto& item = dto.IngredientLevelsSettingsItem();
+    Engine::Transform* container = tower->IngredientsContainer().TryGet();
+    const Engine::Prefab* prefab = item.IngredientPrefab().TryGet();
+    if (!prefab) {
+        Engine::Log::Warning("SpawnTowerService: no template for the ingredient '" + dto.ItemStringId() +
+                             "' at level " + std::to_string(item.Level()));
+        return nullptr;
+    }
+    Engine::GameObject* copy = InstantiatePlain(*prefab, container);
+    auto* ingredient = copy->GetComponent<ATowerIngredient>();
+    if (!ingredient || !tower->UpgradeIngredient(ingredient, item.Level(), dto.InGameImage())) {
+        Engine::Log::Warning("SpawnTowerService: the template '" + copy->name() + "' gave no ingredient to upgrade to");
+        Engine::Object::Destroy(copy);
+        return nullptr;
+    }
+    return ingredient;
+}
+
+SpawnTowerService::ATowerIngredient*
+SpawnTowerService::SetTowerIngredientInternal(Tower& tower, const Engine::Ref<Engine::Prefab>& ingredientPrefab,
+                                              const std::string& ingredientStringId, int ingredientLevel,
+                                              Engine::Ref<Engine::Sprite> ingredientImage) {
+    const Engine::Prefab* prefab = ingredientPrefab.TryGet();
+    if (!prefab) {
+        Engine::Log::Warning("SpawnTowerService: no template for the ingredient '" + ingredientStringId +
+                             "' at level " + std::to_string(ingredientLevel));
+        return nullptr;
+    }
+    Engine::GameObject* copy = InstantiatePlain(*prefab, tower.IngredientsContainer().TryGet());
+    auto* ingredient = copy->GetComponent<ATowerIngredient>();
+    if (!ingredient || !tower.SetIngredient(ingredient, ingredientStringId, ingredientLevel, ingredientImage)) {
+        Engine::Log::Warning("SpawnTowerService: the template '" + copy->name() + "' gave no ingredient to place");
+        Engine::Object::Destroy(copy);
+        return nullptr;
+    }
+    return ingredient;
 }
 
 SpawnTowerService::ATowerComponent* SpawnTowerService::BuildTower(const Engine::PrefabRef<Tower>& towerBasePrefab,
@@ -138,6 +253,12 @@ template <typename T> T* SpawnTowerService::InstantiateUnderTowers(const Engine:
     return resolver ? resolver->Instantiate(prefab, parent) : Engine::Instantiate(prefab, parent);
 }
 
+Engine::GameObject* SpawnTowerService::InstantiatePlain(const Engine::Prefab& prefab, Engine::Transform* parent) const {
+    const Services::LevelManagementService* level = _levelManagementService.TryGet();
+    const auto resolver = level ? level->Container() : nullptr;
+    return resolver ? resolver->Instantiate(prefab, parent) : Engine::Instantiate(prefab, parent);
+}
+
 Towers::Components::BulletsContainer* SpawnTowerService::LevelBulletsContainer() const {
     const Services::LevelManagementService* level = _levelManagementService.TryGet();
     if (!level) {
@@ -160,8 +281,28 @@ Engine::Ref<Data::GameSettings> SpawnTowerService::LevelGameSettings() const {
     return level ? level->GameSettings() : Engine::Ref<Data::GameSettings>();
 }
 
+std::shared_ptr<Core::Services::Events::IEventBus> SpawnTowerService::LevelEventBus() const {
+    if (_eventBus) {
+        return _eventBus;
+    }
+    const Services::LevelManagementService* level = _levelManagementService.TryGet();
+    return level ? level->EventBus() : nullptr;
+}
+
+void SpawnTowerService::StopWaitingForTaps() {
+    if (_subscribedBus) {
+        _subscribedBus->Unsubscribe<Events::GlobalEvents::TowerClickEvent>(
+            Engine::Bind(this, &SpawnTowerService::OnTowerIngredientPlacement));
+        _subscribedBus.reset();
+    }
+}
+
 void SpawnTowerService::Awake() {
     CollectPlacements();
+}
+
+void SpawnTowerService::OnDestroy() {
+    StopWaitingForTaps();
 }
 
 void SpawnTowerService::CollectPlacements() {
@@ -184,6 +325,7 @@ void SpawnTowerService::Assemble(const Parts& parts) {
     _gameSettings = parts.gameSettings;
     _towersContainer = parts.towersContainer;
     _towerPlacementsContainer = parts.towerPlacementsContainer;
+    _eventBus = parts.eventBus;
     CollectPlacements();
 }
 

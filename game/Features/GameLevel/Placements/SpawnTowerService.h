@@ -13,17 +13,30 @@
 // template the build is refused with a warning and nothing is instantiated. Without a level
 // management service (a service assembled in code) the copies are plain and get no bullets
 // container, which is logged.
+//
+// Ingredients: an add-ingredient card begins the placement mode (towers without an ingredient
+// accept one) and waits on the bus for a tap on a tower; the first tap on a built tower without
+// an ingredient places it, answers the card with a CardAppliedEvent (the tower's ingredients
+// container, or no point when the ingredient could not be made) and ends the mode on every
+// tower. A placement that could never end (no bus, no tower able to take it) is refused up
+// front. An ingredient template whose root carries no ingredient is destroyed again, logged.
+#include "Core/Services/Events/IEventBus.h"
+#include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Data/CardDtos/AddIngredientInGameCardDto.h"
 #include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/Towers/Components/ATowerComponent.h"
 #include "Features/Towers/Components/Tower.h"
 #include "Features/Towers/Components/TowerPlacementComponent.h"
 #include "engine/Assets/FieldList.h"
+#include "engine/Assets/Prefab.h"
 #include "engine/Assets/PrefabRef.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Objects/Transform.h"
 #include "engine/Rendering/Sprite.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +47,12 @@ class LevelManagementService;
 namespace Features::GameLevel::Data::CardDtos {
 class BuildNewTowerInGameCardDto;
 class UpgradeTowerInGameCardDto;
+class UpgradeIngredientInGameCardDto;
 } // namespace Features::GameLevel::Data::CardDtos
+
+namespace Features::Towers::Ingredients {
+class ATowerIngredient;
+}
 
 namespace Features::GameLevel::Placements {
 
@@ -43,6 +61,7 @@ class SpawnTowerService final : public Engine::Behaviour {
     using Tower = Towers::Components::Tower;
     using ATowerComponent = Towers::Components::ATowerComponent;
     using TowerPlacementComponent = Towers::Components::TowerPlacementComponent;
+    using ATowerIngredient = Towers::Ingredients::ATowerIngredient;
     using Placement = std::pair<Engine::Ref<TowerPlacementComponent>, Engine::Ref<Tower>>;
 
     /// Some live placement has no live tower.
@@ -51,6 +70,8 @@ class SpawnTowerService final : public Engine::Behaviour {
     bool ContainsBuiltTowers() const;
     /// The live towers, in placement order.
     std::vector<Engine::Ref<Tower>> AllTowers() const;
+    /// The live ingredient objects of AllTowers, in placement order.
+    std::vector<Engine::Ref<ATowerIngredient>> AllIngredients() const;
     /// Every placement with its tower (unset while free), in placement order.
     const std::vector<Placement>& TowerPlacements() const { return _towerPlacements; }
 
@@ -61,6 +82,27 @@ class SpawnTowerService final : public Engine::Behaviour {
     /// The upgrade-tower card: the template of the card's level for the tower's own id.
     /// nullptr (with a warning) for an absent tower or settings, as UpgradeTower otherwise.
     ATowerComponent* UpgradeExistingTower(const Data::CardDtos::UpgradeTowerInGameCardDto& dto);
+
+    /// The add-ingredient card: every tower enters the placement mode (accepting exactly when
+    /// its TowerInfo has no ingredient) and the next tap on an accepting tower places the
+    /// card's ingredient. False (with a warning, nothing changed) without a bus or without a
+    /// built tower free of ingredients. A second card while one waits replaces it.
+    bool BeginTowerIngredientPlacement(const Data::CardDtos::AddIngredientInGameCardDto& dto);
+    /// An add-ingredient card waits for its tap.
+    bool IsIngredientPlacementPending() const { return _addIngredientInGameCardDto.has_value(); }
+    /// The bus handler during placement: a tap on an absent or unbuilt tower, or on one that has
+    /// an ingredient, is ignored and the mode goes on.
+    void OnTowerIngredientPlacement(Events::GlobalEvents::TowerClickEvent& eventData);
+    /// The upgrade-ingredient card: the card level's template replaces the tower's ingredient,
+    /// keeping its id. nullptr (with a warning) for an absent tower, a tower without an
+    /// ingredient or a template without one.
+    ATowerIngredient* UpgradeTowerIngredient(const Data::CardDtos::UpgradeIngredientInGameCardDto& dto);
+    /// A copy of `ingredientPrefab` under the tower's ingredients container, set on the tower.
+    /// nullptr (with a warning, no copy left behind) when the template is absent, its root has
+    /// no ingredient or the tower refuses it.
+    ATowerIngredient* SetTowerIngredientInternal(Tower& tower, const Engine::Ref<Engine::Prefab>& ingredientPrefab,
+                                                 const std::string& ingredientStringId, int ingredientLevel,
+                                                 Engine::Ref<Engine::Sprite> ingredientImage = {});
 
     /// Builds a tower of the given templates on the first free placement: the base from
     /// `towerBasePrefab`, its component from `towerPrefab`, set with the id, level and image.
@@ -80,6 +122,8 @@ class SpawnTowerService final : public Engine::Behaviour {
     Engine::Ref<TowerPlacementComponent> GetFreePlacement() const;
 
     void Awake() override;
+    /// Leaves the bus when a placement was still waiting.
+    void OnDestroy() override;
 
     /// The level's parts, for levels assembled in code (content sets them in the template).
     /// Placements are collected again from the new container.
@@ -88,6 +132,8 @@ class SpawnTowerService final : public Engine::Behaviour {
         Engine::Ref<Data::GameSettings> gameSettings;
         Engine::Ref<Engine::Transform> towersContainer;
         Engine::Ref<Engine::Transform> towerPlacementsContainer;
+        /// The bus to wait on for taps; the level management service's when unset.
+        std::shared_ptr<Core::Services::Events::IEventBus> eventBus{};
     };
     void Assemble(const Parts& parts);
 
@@ -104,12 +150,19 @@ class SpawnTowerService final : public Engine::Behaviour {
     Towers::Components::BulletsContainer* LevelBulletsContainer() const;
     /// The service's own settings, else the level's.
     Engine::Ref<Data::GameSettings> LevelGameSettings() const;
+    std::shared_ptr<Core::Services::Events::IEventBus> LevelEventBus() const;
+    Engine::GameObject* InstantiatePlain(const Engine::Prefab& prefab, Engine::Transform* parent) const;
+    void StopWaitingForTaps();
 
     Engine::Ref<Services::LevelManagementService> _levelManagementService;
     Engine::Ref<Data::GameSettings> _gameSettings;
     Engine::Ref<Engine::Transform> _towersContainer;
     Engine::Ref<Engine::Transform> _towerPlacementsContainer;
     std::vector<Placement> _towerPlacements;
+    std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::optional<Data::CardDtos::AddIngredientInGameCardDto> _addIngredientInGameCardDto;
+    // The bus the tap handler was subscribed on, so that it leaves the same one.
+    std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
 };
 
 } // namespace Features::GameLevel::Placements

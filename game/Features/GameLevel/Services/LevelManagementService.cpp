@@ -256,7 +256,7 @@ Engine::Ref<Engine::Transform> LevelManagementService::ApplyUpgradeCard(const Up
 }
 
 bool LevelManagementService::ApplyAddIngredientCard(const AddIngredientInGameCardDto& card) {
-    const Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
+    Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
     const IInGameCardsService::TowerList towers = spawner ? spawner->AllTowers() : IInGameCardsService::TowerList{};
     const bool someTowerIsFree = std::any_of(towers.begin(), towers.end(), [](const Engine::Ref<Tower>& tower) {
         return tower && tower->TowerInfo() && !tower->HasIngredient();
@@ -265,8 +265,12 @@ bool LevelManagementService::ApplyAddIngredientCard(const AddIngredientInGameCar
         SkipCard(card, "no tower can take an ingredient");
         return false;
     }
-    SkipCard(card, "ingredients cannot be placed on towers yet");
-    return false;
+    // Placement waits for the player to tap a tower; the spawner answers the card then.
+    if (!spawner->BeginTowerIngredientPlacement(card)) {
+        SkipCard(card, "the ingredient placement could not begin");
+        return false;
+    }
+    return true;
 }
 
 Engine::Ref<Engine::Transform>
@@ -277,8 +281,12 @@ LevelManagementService::ApplyUpgradeIngredientCard(const UpgradeIngredientInGame
         SkipCard(card, "the ingredient is gone or has already reached that level");
         return {};
     }
-    SkipCard(card, "ingredients cannot be upgraded on towers yet");
-    return {};
+    Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
+    if (!spawner || !spawner->UpgradeTowerIngredient(card)) {
+        SkipCard(card, "the ingredient could not be upgraded");
+        return {};
+    }
+    return tower->IngredientsContainer();
 }
 
 Engine::Ref<Engine::Transform> LevelManagementService::PointOf(const TowerComponent* component) {

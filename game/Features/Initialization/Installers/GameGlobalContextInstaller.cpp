@@ -10,6 +10,7 @@
 #include "Features/Money/Impl/WalletFacade.h"
 #include "Features/Money/Impl/WalletService.h"
 #include "Features/ServiceLocator/GameSceneServiceLocator.h"
+#include "Features/Towers/Services/Impl/GameSceneClickService.h"
 #include "Features/Initialization/Impl/GameSceneStartService.h"
 #include "engine/Injection/ContainerBuilder.h"
 #include "engine/Scenes/SceneManager.h"
@@ -50,6 +51,8 @@ void GameSceneContextInstaller::Configure(Engine::ContainerBuilder& builder) {
     builder.RegisterComponentInHierarchy<GameCore::Impl::GameSceneManagementService>().As<GameCore::IGameSceneManagementService>();
     builder.RegisterComponentInHierarchy<Core::Services::Touch::Impl::TouchListenerService>()
         .As<Core::Services::Touch::ITouchListenerService>();
+    builder.RegisterComponentInHierarchy<Towers::Services::Impl::GameSceneClickService>()
+        .As<Towers::Services::IGameSceneClickService>();
     builder.RegisterComponentInHierarchy<CameraFeature::Services::Impl::CameraShakeService>()
         .As<CameraFeature::Services::ICameraShakeService>();
     builder.RegisterComponentInHierarchy<ServiceLocator::GameSceneServiceLocator>().AsImplementedInterfaces();

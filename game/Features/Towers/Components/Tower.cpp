@@ -3,10 +3,12 @@
 #include "Core/Data/Constants.h"
 #include "Core/Services/Utils/RenderOrderUtil.h"
 #include "Features/Towers/Components/ATowerComponent.h"
+#include "Features/Towers/Components/AnimationsComponents/ATowerAnimationsComponent.h"
 #include "Features/Towers/Components/BulletsContainer.h"
 #include "Features/Towers/Components/Faces/TowerFace.h"
 #include "Features/Towers/Components/FindEnemyComponents/ATowerFindEnemyComponent.h"
 #include "Features/Towers/Components/TowerStatsComponent.h"
+#include "Features/Towers/Ingredients/ATowerIngredient.h"
 #include "engine/Injection/ThrowIfNull.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Math/Vector3.h"
@@ -86,6 +88,117 @@ void Tower::UpdateIngredientContainerPosition(const ATowerComponent& towerCompon
     Engine::Transform* ingredients = _ingredientsContainer.TryGet();
     if (anchor && ingredients) {
         ingredients->SetPosition(anchor->position());
+    }
+}
+
+bool Tower::SetIngredient(Ingredients::ATowerIngredient* ingredient, const std::string& ingredientStringId,
+                          int ingredientLevel, Engine::Ref<Engine::Sprite> ingredientImage) {
+    if (!_towerInfo) {
+        Engine::Log::Error("Tower: '" + gameObject().name() + "' cannot take an ingredient before its tower is set");
+        return false;
+    }
+    if (!ingredient || ingredient == _ingredientObject.TryGet()) {
+        Engine::Log::Error("Tower: '" + gameObject().name() + "' was given no new ingredient to set");
+        return false;
+    }
+    _towerInfo->SetIngredient(ingredientStringId, ingredientLevel);
+    AdoptIngredient(*ingredient, ingredientStringId, ingredientLevel, ingredientImage, false);
+    return true;
+}
+
+bool Tower::UpgradeIngredient(Ingredients::ATowerIngredient* ingredient, int level,
+                              Engine::Ref<Engine::Sprite> ingredientImage) {
+    const Data::IngredientInfo* info = _towerInfo ? _towerInfo->IngredientInfo() : nullptr;
+    if (!info) {
+        Engine::Log::Error("Tower: '" + gameObject().name() + "' has no ingredient to upgrade");
+        return false;
+    }
+    if (!ingredient || ingredient == _ingredientObject.TryGet()) {
+        Engine::Log::Error("Tower: '" + gameObject().name() + "' was given no new ingredient to upgrade to");
+        return false;
+    }
+    const std::string stringId = info->StringId();
+    _towerInfo->UpgradeIngredient(level);
+    AdoptIngredient(*ingredient, stringId, level, ingredientImage, true);
+    return true;
+}
+
+void Tower::AdoptIngredient(Ingredients::ATowerIngredient& ingredient, const std::string& stringId, int level,
+                            Engine::Ref<Engine::Sprite> ingredientImage, bool isUpgrade) {
+    RemoveIngredientIfExistsInternal();
+    _ingredientObject = &ingredient;
+    Engine::Transform* container = _ingredientsContainer.TryGet();
+    if (!container) {
+        Engine::Log::Warning("Tower: '" + gameObject().name() +
+                             "' has no ingredients container; the ingredient goes under the base itself");
+        container = &transform();
+    }
+    ingredient.transform().SetParent(container, false);
+    ingredient.transform().SetLocalPosition(Engine::Vector3::zero());
+    ingredient.transform().SetLocalRotation(Engine::Quaternion::identity());
+    ingredient.Initialize(level, stringId, *this, ingredientImage, isUpgrade);
+    ApplyIngredientModifiers(ingredient);
+}
+
+void Tower::RemoveIngredientIfExistsInternal() {
+    if (Ingredients::ATowerIngredient* old = _ingredientObject.TryGet()) {
+        RemoveIngredientModifiers(*old);
+        Engine::Object::Destroy(&old->gameObject());
+    }
+    _ingredientObject.Reset();
+}
+
+void Tower::ApplyIngredientModifiers(const Ingredients::ATowerIngredient& ingredient) {
+    ATowerComponent* component = _towerComponent.TryGet();
+    TowerStatsComponent* stats = _statsComponent.TryGet();
+    if (!component || !stats) {
+        return;
+    }
+    for (const auto& modifier : ingredient.Modifiers()) {
+        stats->AddModifier(modifier);
+    }
+    for (const auto& modifier : ingredient.CritDamageModifiers()) {
+        stats->AddCritDamageModifier(modifier);
+    }
+    for (const auto& effect : ingredient.DamageContinuousEffects()) {
+        stats->AddEffect(effect);
+    }
+    for (const auto& effect : ingredient.DamageExplosionEffects()) {
+        stats->AddEffect(effect);
+    }
+    for (const auto& effect : ingredient.HealingMainPointEffects()) {
+        stats->AddEffect(effect);
+    }
+    // A new extra-target modifier takes effect at once.
+    if (ATowerFindEnemyComponent* finder = _findEnemyComponent.TryGet()) {
+        finder->RefreshCurrentTargets();
+    }
+    if (auto* animations = component->AnimationsComponent().TryGet()) {
+        animations->PlayIngredientPlacementAnimation();
+    }
+}
+
+void Tower::RemoveIngredientModifiers(const Ingredients::ATowerIngredient& ingredient) {
+    // Taken out whenever there are stats, even if the tower component went meanwhile: removing
+    // an entry that was never added changes nothing, and none may outlive its ingredient.
+    TowerStatsComponent* stats = _statsComponent.TryGet();
+    if (!stats) {
+        return;
+    }
+    for (const auto& modifier : ingredient.Modifiers()) {
+        stats->RemoveModifier(modifier);
+    }
+    for (const auto& modifier : ingredient.CritDamageModifiers()) {
+        stats->RemoveCritDamageModifier(modifier);
+    }
+    for (const auto& effect : ingredient.DamageContinuousEffects()) {
+        stats->RemoveEffect(effect);
+    }
+    for (const auto& effect : ingredient.DamageExplosionEffects()) {
+        stats->RemoveEffect(effect);
+    }
+    for (const auto& effect : ingredient.HealingMainPointEffects()) {
+        stats->RemoveEffect(effect);
     }
 }
 

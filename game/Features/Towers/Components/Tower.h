@@ -4,9 +4,15 @@
 // part is a tower component that SetTower puts in and UpgradeTower exchanges whole; the old one
 // is disposed and destroyed before the new one is initialised.
 //
+// At most one ingredient sits in the ingredient container at a time. Placing one (new or an
+// upgrade) takes the old one's modifiers and effects out of the stats before destroying it, then
+// initialises the new one and adds its lists, so no entry of an older level remains.
+//
 // Absent parts are never dereferenced: a base without a stats or find-enemy component still
 // builds (it fires with base values or not at all) and says so in the log; an upgrade before
-// the first SetTower, or with an absent component, is refused with an error in the log.
+// the first SetTower, or with an absent component, is refused with an error in the log; so is
+// an ingredient before SetTower, an absent ingredient, or an ingredient upgrade on a tower
+// without one.
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Bots/Shared/ABattleObject.h"
 #include "Features/Bots/Shared/Team.h"
@@ -35,6 +41,13 @@ class TowerStatsComponent;
 namespace FindEnemyComponents {
 class ATowerFindEnemyComponent;
 }
+} // namespace Features::Towers::Components
+
+namespace Features::Towers::Ingredients {
+class ATowerIngredient;
+}
+
+namespace Features::Towers::Components {
 
 class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
   public:
@@ -52,6 +65,17 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     /// lists stay. Refused (logged) before SetTower or with an absent component.
     void UpgradeTower(ATowerComponent* towerComponent, BulletsContainer* bulletsContainer, int level,
                       Engine::Ref<Engine::Sprite> towerImage = {});
+
+    /// Places a new ingredient: TowerInfo records it, the old ingredient goes (its lists out of
+    /// the stats first), the new one is parented under the ingredient container at local zero,
+    /// initialised and its lists added. False (logged, nothing changed) before SetTower or for
+    /// an absent ingredient; the caller then owns the refused object.
+    bool SetIngredient(Ingredients::ATowerIngredient* ingredient, const std::string& ingredientStringId,
+                       int ingredientLevel, Engine::Ref<Engine::Sprite> ingredientImage = {});
+    /// Exchanges the ingredient for the next level's, keeping its id. False (logged, nothing
+    /// changed) when the tower has no ingredient or `ingredient` is absent or already placed.
+    bool UpgradeIngredient(Ingredients::ATowerIngredient* ingredient, int level,
+                           Engine::Ref<Engine::Sprite> ingredientImage = {});
 
     /// Ingredient-placement mode: towers that accept an ingredient show the enabled area and
     /// sort above the others (3000), the rest show the disabled area.
@@ -74,6 +98,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
 
     Engine::Ref<Engine::Transform> IngredientsContainer() const { return _ingredientsContainer; }
     Engine::Ref<ATowerComponent> TowerComponent() const { return _towerComponent; }
+    Engine::Ref<Ingredients::ATowerIngredient> IngredientObject() const { return _ingredientObject; }
     /// nullptr before SetTower.
     const Data::TowerInfo* TowerInfo() const { return _towerInfo ? &*_towerInfo : nullptr; }
     Engine::Ref<TowerStatsComponent> StatsComponent() const { return _statsComponent; }
@@ -83,7 +108,8 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     Data::TowerMode TowerMode() const { return _towerMode; }
 
     bool HasTower() const { return static_cast<bool>(_towerComponent); }
-    bool HasIngredient() const { return _towerInfo && _towerInfo->HasIngredient(); }
+    /// The placed ingredient object is live.
+    bool HasIngredient() const { return static_cast<bool>(_ingredientObject); }
     bool HasStatsComponent() const { return static_cast<bool>(_statsComponent); }
     bool HasFindEnemyComponent() const { return static_cast<bool>(_findEnemyComponent); }
     bool IsInIngredientPlacementMode() const { return _towerMode == Data::TowerMode::IngredientPlacement; }
@@ -114,6 +140,11 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
                              Engine::Ref<Engine::Sprite> towerImage, bool isUpgrade);
     void RemoveTowerIfExistsInternal();
     void UpdateIngredientContainerPosition(const ATowerComponent& towerComponent);
+    void AdoptIngredient(Ingredients::ATowerIngredient& ingredient, const std::string& stringId, int level,
+                         Engine::Ref<Engine::Sprite> ingredientImage, bool isUpgrade);
+    void RemoveIngredientIfExistsInternal();
+    void ApplyIngredientModifiers(const Ingredients::ATowerIngredient& ingredient);
+    void RemoveIngredientModifiers(const Ingredients::ATowerIngredient& ingredient);
     void SetPlacementAreas(bool enabledShown, bool disabledShown);
     void SetSortingUnderBase(int sortingOrder);
     void OnMainPointDamaged(Events::GlobalEvents::MainPointDamagedEvent&);
@@ -127,6 +158,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     Engine::Ref<ATowerFindEnemyComponent> _findEnemyComponent;
     Engine::Ref<ATowerComponent> _towerComponent;
+    Engine::Ref<Ingredients::ATowerIngredient> _ingredientObject;
     std::optional<Data::TowerInfo> _towerInfo;
     Data::TowerMode _towerMode = Data::TowerMode::Default;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;

@@ -21,13 +21,17 @@ namespace GlobalEvents = Features::Events::GlobalEvents;
 
 class GameSceneFlowTest : public GameTests::BootFixture {
   protected:
-    void Boot() { ASSERT_TRUE(BootToGameScene()); driver.Step(2); }
+    void Boot() {
+        ASSERT_TRUE(BootToGameScene());
+        driver.Step(2);
+        ASSERT_NE(Flow(), nullptr);
+    }
 
     // A later start of the game on the same device: a fresh runtime over the same data folder.
     void Relaunch() {
         restarted = std::make_unique<Engine::HeadlessDriver>();
         Engine::Preferences::ResetForTests("");
-        Boot();
+        ASSERT_NO_FATAL_FAILURE(Boot());
     }
 
     template <typename T> static std::shared_ptr<T> Resolve(const char* scope) {
@@ -35,24 +39,27 @@ class GameSceneFlowTest : public GameTests::BootFixture {
         return found && found->IsBuilt() ? found->container().TryResolve<T>() : nullptr;
     }
     static void Publish(auto event) {
-        Resolve<Core::Services::Events::IEventBus>("ApplicationContextInstaller")->Publish(event);
+        if (const auto bus = Resolve<Core::Services::Events::IEventBus>("ApplicationContextInstaller")) {
+            bus->Publish(event);
+        }
     }
     static GameSceneManagementService* Flow() { return Engine::FindObjectOfType<GameSceneManagementService>(); }
     static LevelManagementService* Level() { return Flow() ? Flow()->CurrentLevel().TryGet() : nullptr; }
     static int SavedLevelIndex() {
-        return Resolve<Features::GameCore::Locations::ILocationManagementService>("GameGlobalContextInstaller")
-            ->CurrentLevelIndex();
+        const auto locations =
+            Resolve<Features::GameCore::Locations::ILocationManagementService>("GameGlobalContextInstaller");
+        return locations ? locations->CurrentLevelIndex() : -1;
     }
 
     std::unique_ptr<Engine::HeadlessDriver> restarted;
 };
 
 TEST_F(GameSceneFlowTest, FirstLaunchGoesIntoTheBattleAndTheNextLaunchWaitsForTheStartButton) {
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NE(Level(), nullptr) << "no menu before the first battle";
     EXPECT_EQ(Level()->LevelState(), Features::GameLevel::Data::LevelState::InProgress);
 
-    Relaunch();
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
     EXPECT_EQ(Level(), nullptr) << "the menu opens instead";
     Publish(GlobalEvents::BattleStartButtonClickedEvent{});
     ASSERT_NE(Level(), nullptr);
@@ -60,18 +67,18 @@ TEST_F(GameSceneFlowTest, FirstLaunchGoesIntoTheBattleAndTheNextLaunchWaitsForTh
 }
 
 TEST_F(GameSceneFlowTest, AWinAdvancesTheLocationAndTheProgressSurvivesARelaunch) {
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     Publish(GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent{});
     EXPECT_EQ(SavedLevelIndex(), 1);
 
-    Relaunch();
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
     EXPECT_EQ(SavedLevelIndex(), 1) << "the advanced location was saved";
     Publish(GlobalEvents::BattleStartButtonClickedEvent{});
     EXPECT_NE(Level(), nullptr);
 }
 
 TEST_F(GameSceneFlowTest, RestartAfterALossReplacesTheLevelWithTheSameOne) {
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     LevelManagementService* lost = Level();
     ASSERT_NE(lost, nullptr);
     Publish(GlobalEvents::HotKeyEvents::LoseBattleHotKeyPressedEvent{});
@@ -85,7 +92,7 @@ TEST_F(GameSceneFlowTest, RestartAfterALossReplacesTheLevelWithTheSameOne) {
 }
 
 TEST_F(GameSceneFlowTest, BackToMenuMidBattleRemovesTheLevelWithoutAdvancing) {
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     Publish(GlobalEvents::BackToMenuButtonClickedEvent{});
     driver.Step(1);
     EXPECT_EQ(Level(), nullptr);
@@ -94,7 +101,7 @@ TEST_F(GameSceneFlowTest, BackToMenuMidBattleRemovesTheLevelWithoutAdvancing) {
 }
 
 TEST_F(GameSceneFlowTest, TwoStartPressesLeaveOneBattle) {
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(Boot());
     Publish(GlobalEvents::BattleStartButtonClickedEvent{});
     driver.Step(1);
     EXPECT_EQ(Engine::FindObjectsOfType<LevelManagementService>().size(), 1u);

@@ -1,9 +1,15 @@
 #include "Core/Data/Constants.h"
+#include "Core/Services/Events/Impl/EventBus.h"
+#include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Data/CardDtos/AddIngredientInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/BuildNewTowerInGameCardDto.h"
+#include "Features/GameLevel/Data/CardDtos/UpgradeIngredientInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/UpgradeTowerInGameCardDto.h"
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "Features/Towers/Components/BulletsContainer.h"
+#include "Features/Towers/Components/TowerStatsComponent.h"
+#include "Features/Towers/Ingredients/ATowerIngredient.h"
 #include "Features/Towers/TowerClasses.h"
 #include "Features/Towers/TowerTestSupport.h"
 #include "Support/GameTest.h"
@@ -200,6 +206,128 @@ TEST_F(SpawnTowerServiceTest, LevelTemplateNamesItsContainersAndPlacementsAreFou
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->Tower()->transform().position(), (Engine::Vector3{1, 0, 0}));
     EXPECT_EQ(built->Tower()->transform().parent(), level->transform().Find("Towers"));
+}
+
+namespace Cards = Features::GameLevel::Data::CardDtos;
+using Features::Events::GlobalEvents::CardAppliedEvent;
+using Features::Events::GlobalEvents::TowerClickEvent;
+using Features::GameLevel::Data::Ingredients::InGameIngredientLevelsSettingsItem;
+using Features::Towers::Ingredients::ATowerIngredient;
+
+Engine::Prefab* IngredientPrefab(const std::string& name, float damageBonus) {
+    const std::string text = R"({"root": {"name": ")" + name + R"(", "components": [{"type": "DefaultIngredient",
+        "fields": {"_modifiers": [{"_modifierStringId": "bonus",
+            "_data": {"_statType": "Damage", "_type": "Additive", "_value": )" +
+                             std::to_string(damageBonus) + "}}]}}]}}";
+    return ReadPrefab<ATowerIngredient>(text.c_str(), ("Tests/" + name + ".prefab.json").c_str()).TryGet();
+}
+
+class SpawnTowerIngredientTest : public SpawnTowerServiceTest {
+  protected:
+    std::shared_ptr<Core::Services::Events::Impl::EventBus> bus =
+        std::make_shared<Core::Services::Events::Impl::EventBus>();
+    Engine::Prefab* spiceOne = IngredientPrefab("Spice_1", 2.0f);
+    Engine::Prefab* spiceTwo = IngredientPrefab("Spice_2", 3.0f);
+    Cards::AddIngredientInGameCardDto addSpice{
+        InGameIngredientLevelsSettingsItem("Spice", 1, spiceOne), "spice", {}, true};
+    std::vector<Engine::Transform*> applied;
+
+    SpawnTowerIngredientTest() {
+        spawner->Assemble({level, {}, towers, placements, bus});
+        bus->Subscribe<CardAppliedEvent>(Engine::Bind(this, &SpawnTowerIngredientTest::OnCardApplied));
+    }
+    void OnCardApplied(CardAppliedEvent& event) { applied.push_back(event.Point().TryGet()); }
+    void Tap(Tower& tower) { bus->Publish(TowerClickEvent(&tower)); }
+    static float Damage(const Tower& tower) {
+        return tower.StatsComponent()->CalcFinalStat(10.0f, Features::Towers::Stats::StatType::Damage);
+    }
+};
+
+TEST_F(SpawnTowerIngredientTest, PlacementWaitsForATapOnATowerWithoutAnIngredientThenEndsEverywhere) {
+    Tower& spiced = *Build()->Tower();
+    Tower& plain = *Build()->Tower();
+    ASSERT_TRUE(spawner->BeginTowerIngredientPlacement(addSpice));
+    Tap(plain);
+    ASSERT_TRUE(plain.HasIngredient());
+    applied.clear();
+
+    ASSERT_TRUE(spawner->BeginTowerIngredientPlacement(addSpice));
+    EXPECT_FALSE(plain.IsInIngredientPlacementMode()) << "a tower with an ingredient does not accept another";
+    EXPECT_TRUE(spiced.IsInIngredientPlacementMode());
+    Tap(plain);
+    EXPECT_TRUE(spawner->IsIngredientPlacementPending()) << "the tap on a tower with an ingredient is ignored";
+    EXPECT_TRUE(applied.empty());
+
+    Tap(spiced);
+    EXPECT_FALSE(spawner->IsIngredientPlacementPending());
+    ASSERT_TRUE(spiced.HasIngredient());
+    EXPECT_EQ(spiced.IngredientObject()->transform().parent(), spiced.IngredientsContainer().TryGet());
+    EXPECT_EQ(spiced.TowerInfo()->IngredientInfo()->StringId(), "spice");
+    EXPECT_FLOAT_EQ(Damage(spiced), 12.0f);
+    EXPECT_EQ(applied, std::vector<Engine::Transform*>{spiced.IngredientsContainer().TryGet()});
+    EXPECT_FALSE(spiced.IsInIngredientPlacementMode());
+    EXPECT_FALSE(plain.IsInIngredientPlacementMode());
+
+    Tap(plain);
+    EXPECT_EQ(applied.size(), 1u) << "no longer listening once placed";
+    const auto ingredients = spawner->AllIngredients();
+    ASSERT_EQ(ingredients.size(), 2u);
+    EXPECT_EQ(ingredients[0].TryGet(), spiced.IngredientObject().TryGet()) << "placement order";
+    EXPECT_EQ(ingredients[1].TryGet(), plain.IngredientObject().TryGet());
+}
+
+TEST_F(SpawnTowerIngredientTest, UpgradeReplacesTheIngredientKeepingItsIdAndItsBonusDoesNotStack) {
+    Tower& tower = *Build()->Tower();
+    ASSERT_TRUE(spawner->BeginTowerIngredientPlacement(addSpice));
+    Tap(tower);
+    const Engine::Ref<ATowerIngredient> old = tower.IngredientObject();
+
+    const Cards::UpgradeIngredientInGameCardDto upgrade(InGameIngredientLevelsSettingsItem("Spice II", 2, spiceTwo),
+                                                        &tower, {}, "spice");
+    ATowerIngredient* upgraded = spawner->UpgradeTowerIngredient(upgrade);
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(tower.IngredientObject().TryGet(), upgraded);
+    EXPECT_EQ(tower.TowerInfo()->IngredientInfo()->Level(), 2);
+    EXPECT_FLOAT_EQ(Damage(tower), 13.0f);
+    driver.Step();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(spawner->AllIngredients().size(), 1u);
+}
+
+TEST_F(SpawnTowerIngredientTest, CardsThatCannotBeCarriedOutChangeNothingAndLeaveNoCopyBehind) {
+    EXPECT_FALSE(spawner->BeginTowerIngredientPlacement(addSpice)) << "no tower can take it";
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "no tower can take it"));
+    Tower& tower = *Build()->Tower();
+    auto* busless = Engine::GameObject::Create("Busless")->AddComponent<SpawnTowerService>();
+    busless->Assemble({{}, {}, towers, placements});
+    EXPECT_FALSE(busless->BeginTowerIngredientPlacement(addSpice)) << "nothing could ever end the placement";
+
+    const Cards::UpgradeIngredientInGameCardDto noIngredient(
+        InGameIngredientLevelsSettingsItem("Spice II", 2, spiceTwo), &tower, {}, "spice");
+    EXPECT_EQ(spawner->UpgradeTowerIngredient(noIngredient), nullptr);
+
+    // A template without an ingredient: the card is still answered and the mode still ends.
+    Engine::Prefab* empty = ReadPrefab<Tower>(BaseText, "Tests/NotAnIngredient.prefab.json").TryGet();
+    const Cards::AddIngredientInGameCardDto broken(InGameIngredientLevelsSettingsItem("Broken", 1, empty), "broken", {},
+                                                   false);
+    ASSERT_TRUE(spawner->BeginTowerIngredientPlacement(broken));
+    Tap(tower);
+    EXPECT_EQ(applied, std::vector<Engine::Transform*>{nullptr}) << "answered with no point";
+    EXPECT_FALSE(tower.HasIngredient());
+    EXPECT_FALSE(tower.IsInIngredientPlacementMode());
+    driver.Step();
+    EXPECT_EQ(Engine::FindObjectsOfType<Tower>().size(), 1u) << "the refused copy was destroyed";
+    EXPECT_EQ(tower.IngredientsContainer()->childCount(), 0u);
+}
+
+TEST_F(SpawnTowerIngredientTest, DestroyedServiceStopsWaitingForTaps) {
+    Tower& tower = *Build()->Tower();
+    ASSERT_TRUE(spawner->BeginTowerIngredientPlacement(addSpice));
+    Engine::Object::Destroy(spawner);
+    driver.Step();
+    Tap(tower);
+    EXPECT_FALSE(tower.HasIngredient());
+    EXPECT_TRUE(applied.empty());
 }
 
 } // namespace
