@@ -24,7 +24,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     CLI::App cli{"Velmorine: defend the main point against waves of bots."};
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", options.seconds, "Stop after S seconds of the game clock, pauses included")->check(CLI::NonNegativeNumber);
     cli.add_flag("--until-quit", options.untilQuit, "Run until the game quits");
     cli.add_option("--seed", options.seed, "Seed of the shared random source (same seed, same run)");
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress (default: the user's data folder)");

@@ -1,12 +1,15 @@
 #include "Autoplayer.h"
 
+#include <string_view>
+
 #include "Features/GameCore/Locations/ILocationManagementService.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
+#include "Features/UI/Popups/InGameLevelUp/Views/Impl/InGameLevelUpPopupView.h"
 #include "engine/Injection/LifetimeScope.h"
 #include "engine/Platform/Log.h"
 #include "engine/Runtime/Runtime.h"
-#include "engine/Scenes/SceneManager.h"
 #include "engine/Time/Time.h"
+#include "engine/UI/RectLayout.h"
 
 namespace App {
 
@@ -15,8 +18,22 @@ namespace {
 using Features::GameLevel::Services::LevelManagementService;
 using namespace Features::Events::GlobalEvents;
 
-// Game seconds a player takes to read a popup or the menu before pressing its button.
+// Real seconds a player takes to read a view before tapping, and waits before tapping again
+// when a tap did nothing (a button still fading in).
 constexpr double kReadingSeconds = 1.0;
+constexpr double kRetapSeconds = 0.5;
+
+// The button a player taps on each view, by the view object's name.
+struct ViewButton {
+    std::string_view view;
+    std::string_view button;
+};
+constexpr ViewButton kButtons[] = {
+    {"WinPopup", "BackToMenuButton"},
+    {"FailPopup", "RestartButton"},
+    {"UnlockPopup", "CloseButton"},
+    {"MenuView", "StartButton"},
+};
 
 // The level object whose battle is starting or running; one being replaced (destroyed at the
 // end of this frame) does not count.
@@ -38,6 +55,15 @@ std::shared_ptr<Features::GameCore::Locations::ILocationManagementService> Locat
     return scope && scope->IsBuilt()
                ? scope->container().TryResolve<Features::GameCore::Locations::ILocationManagementService>()
                : nullptr;
+}
+
+Engine::Button* FindButton(Engine::Transform& root, std::string_view name) {
+    for (Engine::Button* button : root.gameObject().GetComponentsInChildren<Engine::Button>()) {
+        if (button->gameObject().name() == name && button->gameObject().activeInHierarchy()) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -65,20 +91,17 @@ bool Autoplayer::Connect() {
 }
 
 void Autoplayer::AfterFrame() {
-    if (!Connect() || Finished()) {
-        return;
-    }
-    if (_current) {
-        _current->AfterFrame();
-        if (_current->IsOver()) {
-            EndBattle();
+    if (Connect() && !Finished()) {
+        if (_current) {
+            _current->AfterFrame();
+            if (_current->IsOver()) {
+                EndBattle();
+            }
         }
-        return;
+        ActOnTopView();
     }
-    if (!_press && GameSceneIsIdle()) {
-        PlanPress(Press::StartBattle);
-    }
-    PressWhenDue();
+    // Taps planned now are seen by the next frame's input.
+    _taps.PostDue(Engine::Time::frameCount() + 1);
 }
 
 // A battle is watched from its first wave, which is announced while the battle starts.
@@ -93,7 +116,6 @@ void Autoplayer::OnWaveStarted(WaveStartedEvent& e) {
     const auto locations = Locations();
     const int world = locations ? locations->CurrentWorldIndex() : 0;
     const int levelIndex = locations ? locations->CurrentLevelIndex() : 0;
-    _press.reset();
     _current = std::make_unique<BattleRecorder>(*level, _eventBus, world, levelIndex);
     _current->PlayCards([this](std::size_t count) { return static_cast<std::size_t>(_choices.Range(0, static_cast<std::int32_t>(count))); });
     _current->OnWaveStarted(e);
@@ -101,43 +123,63 @@ void Autoplayer::OnWaveStarted(WaveStartedEvent& e) {
 }
 
 void Autoplayer::EndBattle() {
-    const auto entry = _current->ToJson();
-    _finished.push_back(entry);
+    _finished.push_back(_current->ToJson());
     _current.reset();
-    PlanPress(entry["outcome"] == "won" ? Press::BackToMenuThenStart : Press::Restart);
 }
 
-void Autoplayer::PlanPress(Press press) {
-    _press = press;
-    _pressAt = Engine::Time::timeAsDouble() + kReadingSeconds;
-}
-
-void Autoplayer::PressWhenDue() {
-    if (!_press || Engine::Time::timeAsDouble() < _pressAt) {
+// Popups lie over the main views, so a player answers the newest popup first.
+void Autoplayer::ActOnTopView() {
+    View* top = nullptr;
+    for (View* view : Engine::FindObjectsOfType<View>()) {
+        if (!top || view->Layer() >= top->Layer()) {
+            top = view;
+        }
+    }
+    const double now = Engine::Time::unscaledTimeAsDouble();
+    if (!top) {
+        _viewRead = {};
         return;
     }
-    const Press press = *_press;
-    _press.reset();
-    switch (press) {
-    case Press::StartBattle:
-        if (GameSceneIsIdle()) { // the game may have started one itself meanwhile
-            _eventBus->Publish(BattleStartButtonClickedEvent{});
-        }
-        break;
-    case Press::BackToMenuThenStart:
-        _eventBus->Publish(BackToMenuButtonClickedEvent{});
-        PlanPress(Press::StartBattle);
-        break;
-    case Press::Restart:
-        _eventBus->Publish(RestartButtonClickedEvent{});
-        break;
+    if (_viewRead.TryGet() != top) {
+        _viewRead = top;
+        _viewSeenAt = now;
+    }
+    if (now - _viewSeenAt < kReadingSeconds || now < _nextTapAt) {
+        return;
+    }
+    if (Engine::Button* button = ButtonToTap(*top)) {
+        Tap(*button);
+        _nextTapAt = now + kRetapSeconds;
     }
 }
 
-// The game scene is up and no battle runs: the menu shows (or the game waits for a start).
-bool Autoplayer::GameSceneIsIdle() const {
-    Engine::LifetimeScope* scope = Engine::LifetimeScope::Find("GameSceneContextInstaller");
-    return Engine::SceneManager::GetActiveScene().name() == "Game" && scope && scope->IsBuilt() && !LevelBeingPlayed();
+Engine::Button* Autoplayer::ButtonToTap(View& view) const {
+    using LevelUpPopup = Features::UI::Popups::InGameLevelUp::Views::Impl::InGameLevelUpPopupView;
+    if (const auto* popup = dynamic_cast<const LevelUpPopup*>(&view)) {
+        const auto* choice = _current ? _current->CardToChoose().get() : nullptr;
+        for (const auto& card : popup->CardViews()) {
+            auto* shown = card.TryGet();
+            if (shown && choice && shown->CardViewDto().get() == choice && shown->IsInteractable()) {
+                return shown->GetComponentInChildren<Engine::Button>();
+            }
+        }
+        return nullptr;
+    }
+    const std::string& name = view.gameObject().name();
+    for (const ViewButton& entry : kButtons) {
+        if (name.starts_with(entry.view)) {
+            return FindButton(view.transform(), entry.button);
+        }
+    }
+    return nullptr;
+}
+
+void Autoplayer::Tap(const Engine::Button& button) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&button.transform());
+    if (!rect) {
+        return;
+    }
+    _taps.MouseClickAt(Engine::Time::frameCount() + 1, Engine::RectLayout::GetScreenRect(*rect).center());
 }
 
 nlohmann::ordered_json Autoplayer::Battles() const {

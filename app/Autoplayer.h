@@ -1,18 +1,19 @@
 #pragma once
-// The built-in player of --autoplay. It plays the game the way a player does: the game-scene
-// flow starts battles (at once on a first launch, from the menu otherwise), and the player
-// presses the buttons the menu and the popups offer — start a battle from the menu, go on to
-// the menu after a win, restart after a loss — by publishing the same bus events those buttons
-// publish. Each battle is recorded for the run summary from its first wave on. A plain policy:
-// the same seed plays the same game.
+// The built-in player of --autoplay. It plays the game the way a player does, by tapping the
+// screen where the buttons are: the menu's start button, one of the level-up popup's cards, the
+// win popup's way back to the menu, the fail popup's restart, the unlock popup's close button.
+// It reads each view for a moment before it taps. Each battle is recorded for the run summary
+// from its first wave on. A plain policy: the same seed plays the same game.
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "BattleRecorder.h"
+#include "Features/ViewManagement/ABaseViewComponent.h"
+#include "engine/Input/InputScript.h"
 #include "engine/Math/RandomGenerator.h"
+#include "engine/UI/Button.h"
 
 namespace App {
 
@@ -31,22 +32,24 @@ public:
     nlohmann::ordered_json Battles() const;
 
 private:
-    enum class Press { StartBattle, BackToMenuThenStart, Restart };
+    using View = Features::ViewManagement::ABaseViewComponent;
 
     bool Connect();
     void OnWaveStarted(Features::Events::GlobalEvents::WaveStartedEvent& e);
     void EndBattle();
-    void PlanPress(Press press);
-    void PressWhenDue();
-    bool GameSceneIsIdle() const;
+    void ActOnTopView();
+    Engine::Button* ButtonToTap(View& view) const;
+    void Tap(const Engine::Button& button);
 
     int _levels;
     Engine::RandomGenerator _choices;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::unique_ptr<BattleRecorder> _current;
     std::vector<nlohmann::ordered_json> _finished;
-    std::optional<Press> _press;
-    double _pressAt = 0.0;
+    Engine::InputScript _taps;
+    Engine::Ref<View> _viewRead;
+    double _viewSeenAt = 0.0;
+    double _nextTapAt = 0.0;
 };
 
 } // namespace App

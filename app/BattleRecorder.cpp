@@ -21,6 +21,7 @@ BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementSer
     _eventBus->Subscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
     _eventBus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
     _eventBus->Subscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
+    _eventBus->Subscribe<InGameCardClickedEvent>(Engine::Bind(this, &BattleRecorder::OnCardClicked));
     level.LevelCompleted += Engine::Bind(this, &BattleRecorder::OnCompleted);
     level.LevelFailed += Engine::Bind(this, &BattleRecorder::OnFailed);
     level.LevelUpCardsOffered += Engine::Bind(this, &BattleRecorder::OnCardsOffered);
@@ -34,6 +35,7 @@ BattleRecorder::~BattleRecorder() {
     _eventBus->Unsubscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
     _eventBus->Unsubscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
     _eventBus->Unsubscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
+    _eventBus->Unsubscribe<InGameCardClickedEvent>(Engine::Bind(this, &BattleRecorder::OnCardClicked));
     if (auto* level = _level.TryGet()) {
         level->LevelCompleted -= Engine::Bind(this, &BattleRecorder::OnCompleted);
         level->LevelFailed -= Engine::Bind(this, &BattleRecorder::OnFailed);
@@ -61,7 +63,14 @@ void BattleRecorder::OnCardsOffered(int playerLevel, const CardList& cards) {
     if (!_policy || cards.empty()) {
         return;
     }
-    _pendingCard = cards[_policy(cards.size()) % cards.size()];
+    _cardToChoose = cards[_policy(cards.size()) % cards.size()];
+}
+
+void BattleRecorder::OnCardClicked(InGameCardClickedEvent& e) {
+    if (e.CardViewDto()) {
+        _cardsChosen.push_back(Features::GameLevel::Data::Cards::InGameCardSummary::Text(*e.CardViewDto()));
+    }
+    _cardToChoose.reset();
 }
 
 void BattleRecorder::AfterFrame() {
@@ -69,12 +78,6 @@ void BattleRecorder::AfterFrame() {
         return;
     }
     TapTowerForIngredient();
-    if (!_pendingCard) {
-        return;
-    }
-    auto card = std::move(_pendingCard);
-    _cardsChosen.push_back(Features::GameLevel::Data::Cards::InGameCardSummary::Text(*card));
-    _eventBus->Publish(InGameCardClickedEvent(card));
 }
 
 // An ingredient card waits for the player to tap the tower that takes it: the first tower

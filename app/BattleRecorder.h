@@ -31,9 +31,10 @@ public:
     /// Picks one of `count` offered cards.
     using CardPolicy = std::function<std::size_t(std::size_t count)>;
 
-    /// Answers each level-up's offer with the policy's card, on the next frame, through the
-    /// same bus event a click in the level-up popup publishes.
+    /// Chooses the card of each level-up's offer with the policy; the player taps it.
     void PlayCards(CardPolicy policy) { _policy = std::move(policy); }
+    /// The card chosen for the open offer; none once it was clicked.
+    const std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto>& CardToChoose() const { return _cardToChoose; }
     void AfterFrame();
 
     bool IsOver() const { return _outcome != "in progress"; }
@@ -54,6 +55,7 @@ private:
     void OnExperience(Features::Events::GlobalEvents::AddExperienceRewardEvent& e) { _experience += e.Value(); }
     void OnBotSpawned(ABot&, int waveIndex);
     void OnCardsOffered(int playerLevel, const CardList& cards);
+    void OnCardClicked(Features::Events::GlobalEvents::InGameCardClickedEvent& e);
     void OnCompleted() { Finish("won"); }
     void OnFailed() { Finish("lost"); }
     void Finish(const char* outcome);
@@ -76,7 +78,7 @@ private:
     ShotCounts _shotsAtStart;
     ShotCounts _shotsAtEnd;
     CardPolicy _policy;
-    std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto> _pendingCard;
+    std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto> _cardToChoose;
     std::vector<std::string> _cardsChosen;
 };
 

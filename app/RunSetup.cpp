@@ -61,7 +61,8 @@ bool RunSetup::LimitReached(std::int64_t frames) const {
         return frames >= *_options.frames;
     }
     if (_options.seconds) {
-        return Engine::Time::timeAsDouble() >= *_options.seconds - Engine::kElapsedTolerance;
+        // The game's clock with its pauses: a popup that holds game time still ends the run too.
+        return Engine::Time::unscaledTimeAsDouble() >= *_options.seconds - Engine::kElapsedTolerance;
     }
     if (!_options.headless || _options.untilQuit) {
         return false;

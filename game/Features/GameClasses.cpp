@@ -14,6 +14,12 @@
 #include "Features/Progression/ProgressionClasses.h"
 #include "Features/ServiceLocator/ServiceLocatorClasses.h"
 #include "Features/Towers/TowerClasses.h"
+#include "Features/Dialogue/DialogueClasses.h"
+#include "Features/UI/Main/MainViewClasses.h"
+#include "Features/UI/Popups/PopupClasses.h"
+#include "Features/UI/Preloading/PreloadingClasses.h"
+#include "Features/ViewManagement/ViewManagementClasses.h"
+#include "Features/Formulas/FormulasClasses.h"
 #include "engine/Assets/ClassRegistry.h"
 
 namespace Features {
@@ -41,6 +47,12 @@ void RegisterGameClasses() {
     Money::RegisterMoneyClasses();
     Progression::RegisterProgressionClasses();
     ServiceLocator::RegisterServiceLocatorClasses();
+    ViewManagement::RegisterViewManagementClasses();
+    Formulas::RegisterFormulasClasses();
+    UI::Preloading::RegisterPreloadingClasses();
+    UI::Popups::RegisterPopupClasses();
+    UI::Main::RegisterMainViewClasses();
+    Dialogue::RegisterDialogueClasses();
 }
 
 } // namespace Features

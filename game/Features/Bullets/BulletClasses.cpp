@@ -1,8 +1,10 @@
 #include "Features/Bullets/BulletClasses.h"
 
+#include "Features/Bullets/Components/ArtilleryShell.h"
 #include "Features/Bullets/Components/ElectricChain.h"
 #include "Features/Bullets/Components/LaserBeam.h"
 #include "Features/Bullets/Components/StraightBullet.h"
+#include "Features/Towers/Components/AttackComponents/ArtilleryTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/ElectricTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/LaserTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/StraightBulletTowerAttackComponent.h"
@@ -23,6 +25,8 @@ void RegisterBulletClasses() {
     ClassRegistry::Register<ElectricTowerAttackComponent>("ElectricTowerAttackComponent");
     ClassRegistry::Register<LaserBeam>("LaserBeam");
     ClassRegistry::Register<LaserTowerAttackComponent>("LaserTowerAttackComponent");
+    ClassRegistry::Register<ArtilleryShell>("ArtilleryShell");
+    ClassRegistry::Register<ArtilleryTowerAttackComponent>("ArtilleryTowerAttackComponent");
 }
 
 } // namespace Features::Bullets

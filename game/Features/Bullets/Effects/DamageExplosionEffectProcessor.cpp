@@ -1,10 +1,16 @@
 #include "Features/Bullets/Effects/DamageExplosionEffectProcessor.h"
 
 #include "Core/Services/Utils/SpawnParticlesUtil.h"
+#include "Core/Utilities/CircularPlacement.h"
+#include "Features/AreaEffects/Components/AAreaEffectComponent.h"
+#include "Features/Bots/MainComponents/ABot.h"
+#include "Features/Bullets/Components/AArtilleryShell.h"
+#include "engine/Assets/Instantiate.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Platform/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,6 +73,43 @@ void DamageExplosionEffectProcessor::ApplyExplosionEffect(const DamageExplosionE
     if (effect.ExplosionVisualPrefab()) {
         Core::Services::Utils::SpawnParticlesUtil::SpawnParticle(effect.ExplosionVisualPrefab(), position,
                                                                  Engine::Quaternion::identity(), bulletsContainer);
+    }
+    ScatterShells(effect, position, ownerTeam, bulletsContainer);
+}
+
+void DamageExplosionEffectProcessor::ScatterShells(const DamageExplosionEffect& effect, Engine::Vector3 position,
+                                                   Shared::Team ownerTeam, Engine::Transform* bulletsContainer) {
+    using Components::AArtilleryShell;
+    if (!effect.ArtilleryShellPrefab() || effect.ShellsCount() < 1) {
+        return;
+    }
+    const std::vector<Engine::Vector3> points = Core::Utilities::CircularPlacement::GetRandomCircularPositions(
+        position, effect.ShellsCount(), effect.ShellScatterDistanceMin(), effect.ShellScatterDistanceMax(),
+        effect.MaxAngleDeviation());
+    const auto continuousEffects = effect.GetDamageContinuousEffects();
+    for (const Engine::Vector3& point : points) {
+        Engine::GameObject* copy = Engine::Instantiate(effect.ArtilleryShellPrefab().Get(), position,
+                                                       Engine::Quaternion::identity(), bulletsContainer);
+        auto* shell = copy ? copy->GetComponent<AArtilleryShell>() : nullptr;
+        if (!shell) {
+            Engine::Log::Warning("DamageExplosionEffectProcessor: the shell template " +
+                                 effect.ArtilleryShellPrefab().Get().name() + " has no artillery shell");
+            if (copy) {
+                Engine::Object::Destroy(copy);
+            }
+            return;
+        }
+        const Engine::Vector3 offset = point - position;
+        const float length = offset.magnitude();
+        const Engine::Vector3 direction =
+            length > Engine::Vector3::kEpsilon ? offset / length : Engine::Vector3::zero();
+        shell->InitializeArtilleryShell(effect.DamagePerShell(), ownerTeam, direction, bulletsContainer, position,
+                                        point, effect.Speed(), {}, {}, 0.0f, effect.ExplosionPerShellRadius(),
+                                        effect.ArcsDuringFlightCount());
+        shell->AddEffects(continuousEffects);
+        if (!(effect.Speed() > 0.0f)) {
+            Engine::Object::Destroy(copy, Components::ABullet::LIFE_TIME);
+        }
     }
 }
 

@@ -29,10 +29,19 @@ class DamageExplosionEffectProcessor {
                       const Engine::Ref<Shared::ABattleObject>& originalTarget);
 
     /// Flat damage and the effect's continuous effects to every live enemy of `ownerTeam`
-    /// whose collider touches the sphere (the hit target included), then the visual. Shells are
-    /// not scattered: that needs the artillery shell, which this build does not have yet.
+    /// whose collider touches the sphere (the hit target included), then the visual, then the
+    /// effect's artillery shells scattered from `position` (see ScatterShells).
     static void ApplyExplosionEffect(const DamageExplosionEffect& effect, Engine::Vector3 position,
                                      Shared::Team ownerTeam, Engine::Transform* bulletsContainer);
+
+    /// ShellsCount shells from `position` to random points around it in the ground plane,
+    /// each with the effect's damage, speed, radius, arcs and continuous effects, and no
+    /// explosion or healing effects (so they scatter nothing further). Nothing without a
+    /// template or with a count below 1. A template that is not an artillery shell is
+    /// destroyed again with a warning; a shell whose speed is not above 0 never arrives and is
+    /// removed after the shells' lifetime instead of staying for good.
+    static void ScatterShells(const DamageExplosionEffect& effect, Engine::Vector3 position, Shared::Team ownerTeam,
+                              Engine::Transform* bulletsContainer);
 
   private:
     bool AlreadyReleasedFor(const Engine::Ref<Shared::ABattleObject>& target) const;

@@ -1,5 +1,9 @@
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 
+#include "Features/GameLevel/Services/InGameStatsService.h"
+#include "Features/UI/Main/Game/Views/IGameView.h"
+#include "Features/UI/Main/Game/Views/Impl/GameView.h"
+#include "Features/UI/Main/Menu/Views/IMenuView.h"
 #include "engine/Injection/ThrowIfNull.h"
 #include "engine/Platform/Errors.h"
 #include "engine/Objects/GameObject.h"
@@ -11,7 +15,8 @@ using namespace Events::GlobalEvents;
 using GameLevel::Services::LevelManagementService;
 
 void GameSceneManagementService::Construct(
-    std::shared_ptr<Core::Services::Events::IEventBus> eventBus, std::shared_ptr<Engine::IObjectResolver> container,
+    std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+    std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService, std::shared_ptr<Engine::IObjectResolver> container,
     std::shared_ptr<Towers::Services::IGameSceneClickService> gameSceneClickService,
     std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
     std::shared_ptr<Progression::IProgressionService> progressionService,
@@ -20,6 +25,7 @@ void GameSceneManagementService::Construct(
     std::shared_ptr<Locations::ILocationManagementService> locationManagementService) {
     _gameSceneClickService = Engine::ThrowIfNull(std::move(gameSceneClickService), "gameSceneClickService");
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");
+    _viewManagerService = Engine::ThrowIfNull(std::move(viewManagerService), "viewManagerService");
     _container = Engine::ThrowIfNull(std::move(container), "container");
     _cameraShakeService = Engine::ThrowIfNull(std::move(cameraShakeService), "cameraShakeService");
     _progressionService = Engine::ThrowIfNull(std::move(progressionService), "progressionService");
@@ -102,6 +108,7 @@ void GameSceneManagementService::SpawnLevelAndStartBattle(GameLevel::Data::Level
         return;
     }
     _currentLevelManagementService = level;
+    OpenBattleDisplay(*level);
     level->transform().SetLocalPosition(Engine::Vector3::zero());
     level->InitializeAndStartBattle(levelSettings, _locationManagementService->CurrentLevelIndex(),
                                     _locationManagementService->CurrentWorldIndex());
@@ -119,7 +126,28 @@ void GameSceneManagementService::ClearCurrentLevel() {
     Engine::Object::Destroy(&level->gameObject());
 }
 
-void GameSceneManagementService::OpenMenu() {}
+void GameSceneManagementService::OpenMenu() {
+    try {
+        _viewManagerService->OpenView<UI::Main::Menu::Views::IMenuView>();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("GameSceneManagementService: the menu could not open: " + Engine::DescribeException(error));
+    }
+}
+
+// Read before the battle starts: the display shows the level's stats as they begin.
+void GameSceneManagementService::OpenBattleDisplay(const LevelManagementService& level) {
+    const GameLevel::Services::InGameStatsService* stats = level.InGameStatsService().TryGet();
+    using GameView = UI::Main::Game::Views::Impl::GameView;
+    const GameView::GameViewData data = stats ? GameView::GameViewData::Create(stats->PlayerLevel(), stats->PlayerExperience(),
+                                                                               stats->PlayerExperienceToNextLevel())
+                                              : GameView::GameViewData::Create(0, 0.0f, 0.0f);
+    try {
+        _viewManagerService->OpenView<UI::Main::Game::Views::IGameView>(data);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("GameSceneManagementService: the battle display could not open: " +
+                           Engine::DescribeException(error));
+    }
+}
 
 void GameSceneManagementService::OnLevelCompleted() {
     if (const GameLevel::Data::LevelSettings* levelSettings = _locationManagementService->CurrentLevelSettings().TryGet()) {

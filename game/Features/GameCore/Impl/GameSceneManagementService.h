@@ -11,6 +11,7 @@
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "Features/Progression/IProgressionService.h"
 #include "Features/Towers/Services/IGameSceneClickService.h"
+#include "Features/UI/ViewManagement/IViewManagerService.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "engine/Injection/IObjectResolver.h"
 #include "engine/Injection/Injectable.h"
@@ -28,6 +29,7 @@ class GameSceneManagementService final : public Engine::Injectable<GameSceneMana
                                          public IGameSceneManagementService {
 public:
     void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+                   std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
                    std::shared_ptr<Engine::IObjectResolver> container,
                    std::shared_ptr<Towers::Services::IGameSceneClickService> gameSceneClickService,
                    std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
@@ -62,12 +64,14 @@ private:
     void SpawnLevelAndStartBattle(GameLevel::Data::LevelSettings& levelSettings);
     void ClearCurrentLevel();
     void OpenMenu();
+    void OpenBattleDisplay(const GameLevel::Services::LevelManagementService& level);
     void UnlockItems(const GameLevel::Data::LevelSettings& levelSettings);
     void SaveGameProgress();
 
     Engine::Ref<Engine::Transform> _levelContainer;
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
     std::shared_ptr<Engine::IObjectResolver> _container;
     Engine::Ref<GameLevel::Services::LevelManagementService> _currentLevelManagementService;
     std::shared_ptr<Towers::Services::IGameSceneClickService> _gameSceneClickService;

@@ -8,6 +8,10 @@
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/Impl/AllItemsUnlockedCardItemsService.h"
 #include "Features/GameLevel/Services/InGameCardsService.h"
+#include "Features/UI/Popups/Fail/Views/IFailPopupView.h"
+#include "Features/UI/Popups/InGameLevelUp/Views/IInGameLevelUpPopupView.h"
+#include "Features/UI/Popups/Unlock/Views/Impl/UnlockPopupView.h"
+#include "Features/UI/Popups/Win/Views/IWinPopupView.h"
 #include "Features/GameLevel/Services/InGameStatsService.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
 #include "Features/MainPoints/MainPoint.h"
@@ -99,6 +103,34 @@ void LevelManagementService::Construct(std::shared_ptr<Core::Services::Events::I
         _gameSettings = _container->TryResolve<Data::GameSettings>().get();
     }
     _inGameCardsService = _container->TryResolve<IInGameCardsService>();
+    _viewManagerService = _container->TryResolve<UI::ViewManagement::IViewManagerService>();
+    _progressionService = _container->TryResolve<Progression::IProgressionService>();
+    _gameItemsManagementService = _container->TryResolve<GameCore::Items::IGameItemsManagementService>();
+}
+
+template <typename View, typename... Args> void LevelManagementService::OpenPopup(Args&&... args) {
+    if (!_viewManagerService) {
+        return;
+    }
+    try {
+        _viewManagerService->OpenView<View>(std::forward<Args>(args)...);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("LevelManagementService: a popup could not open: " + Engine::DescribeException(error));
+    }
+}
+
+Engine::Routine LevelManagementService::ShowUnlockPopupIfNeededAfterDelay(float delay) {
+    std::vector<GameCore::Data::UnlockItemViewDto> items;
+    if (!_gameItemsManagementService || !_gameItemsManagementService->TryGetItemsToShowPopup(items)) {
+        co_return;
+    }
+    co_await Engine::WaitForSeconds{delay};
+    std::vector<std::string> ids;
+    for (const GameCore::Data::UnlockItemViewDto& item : items) {
+        ids.push_back(item.ItemStringId());
+    }
+    _gameItemsManagementService->ReportItemPopupShown(ids);
+    OpenPopup<UI::Popups::Unlock::Views::Impl::UnlockPopupView>(std::move(items));
 }
 
 std::shared_ptr<IInGameCardsService> LevelManagementService::CardsService() {
@@ -147,6 +179,7 @@ void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameL
     if (stats) {
         _levelUpCoroutine = StartCoroutine(stats->LevelUpAfterDelay(LevelUpDelay));
     }
+    _showUnlockPopupCoroutine = StartCoroutine(ShowUnlockPopupIfNeededAfterDelay(ShowUnlockPopupDelay));
 }
 
 void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int playerLevel) {
@@ -170,6 +203,11 @@ void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int p
     const IInGameCardsService::CardList cards = cardsService->GenerateCardsList(
         levelSettings, playerLevel, settings->MaxCardsCount(), towers, towersWithIngredients,
         spawner && spawner->ContainsFreePlacement(), spawner && spawner->ContainsBuiltTowers());
+    const Data::PlayerLevelToProgressionId* progression = nullptr;
+    if (_progressionService && levelSettings.TryGetPlayerLevelToProgressionId(playerLevel, progression) &&
+        progression->SingleProgressionId()) {
+        _progressionService->ReportSingleProgressionEventExecuted(*progression->SingleProgressionId());
+    }
     if (cards.empty()) {
         return;
     }
@@ -177,6 +215,7 @@ void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int p
         _eventBus->Subscribe<InGameCardClickedEvent>(Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
     }
     LevelUpCardsOffered.Invoke(playerLevel, cards);
+    OpenPopup<UI::Popups::InGameLevelUp::Views::IInGameLevelUpPopupView>(playerLevel, cards);
 }
 
 void LevelManagementService::OnInGameCardClicked(InGameCardClickedEvent& event) {
@@ -326,6 +365,26 @@ void LevelManagementService::WinLevel() {
         _analyticFacade->LogLevelComplete(_levelId, _locationId);
     }
     LevelCompleted.Invoke();
+    OpenWinPopup();
+}
+
+void LevelManagementService::OpenWinPopup() {
+    std::vector<GameCore::Data::UnlockItemViewDto> unlocked;
+    if (const Data::LevelSettings* settings = _currentLevelSettings.TryGet()) {
+        auto add = [&unlocked](const Data::AInGameItems* item) {
+            if (item) {
+                unlocked.push_back(GameCore::Data::UnlockItemViewDto::Build(item->Name(), item->ItemStringId(),
+                                                                            item->WinPopupVisualObjectPrefab()));
+            }
+        };
+        for (const auto& tower : settings->UnLockTowers()) {
+            add(tower.TryGet());
+        }
+        for (const auto& ingredient : settings->UnLockIngredients()) {
+            add(ingredient.TryGet());
+        }
+    }
+    OpenPopup<UI::Popups::Win::Views::IWinPopupView>(std::move(unlocked));
 }
 
 void LevelManagementService::FailLevel() {
@@ -339,6 +398,7 @@ void LevelManagementService::FailLevel() {
         _analyticFacade->LogLevelFail(_levelId, _locationId, waveReachedIndex);
     }
     LevelFailed.Invoke();
+    OpenPopup<UI::Popups::Fail::Views::IFailPopupView>();
 }
 
 void LevelManagementService::OnMainPointDestroyed() {
@@ -378,6 +438,7 @@ void LevelManagementService::OnDestroy() {
 void LevelManagementService::ClearCurrentLevelInternal() {
     HookStatsService({});
     StopCoroutine(_levelUpCoroutine);
+    StopCoroutine(_showUnlockPopupCoroutine);
     if (_eventBus) {
         _eventBus->Unsubscribe<InGameCardClickedEvent>(
             Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));

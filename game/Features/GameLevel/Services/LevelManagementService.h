@@ -22,7 +22,10 @@
 #include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/GameLevel/Data/LevelSettings.h"
 #include "Features/GameLevel/Data/LevelState.h"
+#include "Features/GameCore/Items/IGameItemsManagementService.h"
 #include "Features/GameLevel/Services/IInGameCardsService.h"
+#include "Features/Progression/IProgressionService.h"
+#include "Features/UI/ViewManagement/IViewManagerService.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Injection/IObjectResolver.h"
@@ -150,6 +153,12 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     static Engine::Ref<Engine::Transform> PointOf(const TowerComponent* component);
     static void SkipCard(const Data::Cards::AInGameCardViewDto& card, const std::string& reason);
 
+    Engine::Routine ShowUnlockPopupIfNeededAfterDelay(float delay);
+    void OpenWinPopup();
+    /// Opens a popup when a view manager exists; a popup that cannot open is logged, the battle
+    /// goes on.
+    template <typename View, typename... Args> void OpenPopup(Args&&... args);
+
     void OnMainPointDestroyed();
     void OnMainPointDamaged();
     void OnWinBattleHotKeyPressed(Events::GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent&);
@@ -168,8 +177,13 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     Data::LevelState _levelState = Data::LevelState::NotStarted;
     std::shared_ptr<IInGameCardsService> _inGameCardsService;
     std::shared_ptr<Modules::Analytic::IAnalyticFacade> _analyticFacade;
+    // Taken from the scope when it has them: levels built by tools and tests run without views.
+    std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
+    std::shared_ptr<Progression::IProgressionService> _progressionService;
+    std::shared_ptr<GameCore::Items::IGameItemsManagementService> _gameItemsManagementService;
     Engine::Ref<Data::LevelSettings> _currentLevelSettings;
     Engine::Coroutine _levelUpCoroutine;
+    Engine::Coroutine _showUnlockPopupCoroutine;
     // The stats service whose LevelUp this service listens to, so that it leaves the same one.
     Engine::Ref<Services::InGameStatsService> _hookedStatsService;
     int _levelId = 0;

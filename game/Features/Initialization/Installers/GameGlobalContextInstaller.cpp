@@ -3,6 +3,8 @@
 #include "Core/Services/TimeManagement/Impl/TimeScaleManagementService.h"
 #include "Core/Services/Touch/Impl/TouchListenerService.h"
 #include "Features/CameraFeature/Services/Impl/CameraShakeService.h"
+#include "Features/Dialogue/Services/Impl/DialogueService.h"
+#include "Features/Formulas/Impl/FormulasService.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 #include "Features/GameCore/Items/Impl/GameItemsManagementService.h"
 #include "Features/GameCore/Locations/Impl/LocationManagementService.h"
@@ -11,6 +13,8 @@
 #include "Features/Money/Impl/WalletService.h"
 #include "Features/ServiceLocator/GameSceneServiceLocator.h"
 #include "Features/Towers/Services/Impl/GameSceneClickService.h"
+#include "Features/UI/ViewManagement/Impl/ViewFactory.h"
+#include "Features/UI/ViewManagement/Impl/ViewManagerService.h"
 #include "Features/Initialization/Impl/GameSceneStartService.h"
 #include "engine/Injection/ContainerBuilder.h"
 #include "engine/Scenes/SceneManager.h"
@@ -23,8 +27,9 @@ void GameGlobalContextInstaller::Awake() {
 }
 
 void GameGlobalContextInstaller::Configure(Engine::ContainerBuilder& builder) {
-    // View management and formulas join before the wallet as they are built.
+    InstallViewManagement(builder);
     InstallWallet(builder);
+    InstallFormulas(builder);
     InstallTimeScaleManagement(builder);
     builder.RegisterInstance(_gameSettings);
     // The items service also answers the in-battle cards' unlock questions.
@@ -33,6 +38,16 @@ void GameGlobalContextInstaller::Configure(Engine::ContainerBuilder& builder) {
     builder.Register<GameCore::Locations::Impl::LocationManagementService>(Engine::Lifetime::Singleton)
         .AsImplementedInterfaces();
     builder.Register<GameLevel::Services::InGameCardsService>(Engine::Lifetime::Singleton).AsImplementedInterfaces();
+}
+
+void GameGlobalContextInstaller::InstallViewManagement(Engine::ContainerBuilder& builder) {
+    builder.RegisterComponentInHierarchy<UI::ViewManagement::Impl::ViewManagerService>()
+        .As<UI::ViewManagement::IViewManagerService>();
+    builder.RegisterComponentInHierarchy<UI::ViewManagement::Impl::ViewFactory>().As<UI::ViewManagement::IViewFactory>();
+}
+
+void GameGlobalContextInstaller::InstallFormulas(Engine::ContainerBuilder& builder) {
+    builder.RegisterComponentInHierarchy<Formulas::Impl::FormulasService>().As<Formulas::IFormulasService>();
 }
 
 void GameGlobalContextInstaller::InstallWallet(Engine::ContainerBuilder& builder) {
@@ -55,6 +70,7 @@ void GameSceneContextInstaller::Configure(Engine::ContainerBuilder& builder) {
         .As<Towers::Services::IGameSceneClickService>();
     builder.RegisterComponentInHierarchy<CameraFeature::Services::Impl::CameraShakeService>()
         .As<CameraFeature::Services::ICameraShakeService>();
+    builder.RegisterComponentInHierarchy<Dialogue::Services::Impl::DialogueService>().As<Dialogue::Services::IDialogueService>();
     builder.RegisterComponentInHierarchy<ServiceLocator::GameSceneServiceLocator>().AsImplementedInterfaces();
 }
 

@@ -23,7 +23,9 @@ protected:
     void Configure(Engine::ContainerBuilder& builder) override;
 
 private:
+    void InstallViewManagement(Engine::ContainerBuilder& builder);
     void InstallWallet(Engine::ContainerBuilder& builder);
+    void InstallFormulas(Engine::ContainerBuilder& builder);
     void InstallTimeScaleManagement(Engine::ContainerBuilder& builder);
 
     Engine::Ref<Money::Data::MoneyLibrary> _moneyLibrary;

@@ -3,6 +3,8 @@
 #include "Features/Events/GlobalEvents.h"
 #include "Features/GameCore/Impl/GameSceneManagementService.h"
 #include "Features/GameCore/Locations/ILocationManagementService.h"
+#include "Features/UI/Main/Game/Views/Impl/GameView.h"
+#include "Features/UI/Main/Menu/Views/Impl/MenuView.h"
 #include "Support/BootFixture.h"
 #include "engine/Backends/Headless/HeadlessDriver.h"
 #include "engine/Injection/LifetimeScope.h"
@@ -16,6 +18,8 @@
 namespace {
 
 using Features::GameCore::Impl::GameSceneManagementService;
+using Features::UI::Main::Game::Views::Impl::GameView;
+using Features::UI::Main::Menu::Views::Impl::MenuView;
 using Features::GameLevel::Services::LevelManagementService;
 namespace GlobalEvents = Features::Events::GlobalEvents;
 
@@ -58,12 +62,17 @@ TEST_F(GameSceneFlowTest, FirstLaunchGoesIntoTheBattleAndTheNextLaunchWaitsForTh
     ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NE(Level(), nullptr) << "no menu before the first battle";
     EXPECT_EQ(Level()->LevelState(), Features::GameLevel::Data::LevelState::InProgress);
+    EXPECT_NE(Engine::FindObjectOfType<GameView>(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<MenuView>(), nullptr);
 
     ASSERT_NO_FATAL_FAILURE(Relaunch());
-    EXPECT_EQ(Level(), nullptr) << "the menu opens instead";
+    EXPECT_EQ(Level(), nullptr);
+    EXPECT_NE(Engine::FindObjectOfType<MenuView>(), nullptr) << "the menu opens instead";
     Publish(GlobalEvents::BattleStartButtonClickedEvent{});
+    driver.Step(1);
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(Level()->LevelState(), Features::GameLevel::Data::LevelState::InProgress);
+    EXPECT_NE(Engine::FindObjectOfType<GameView>(), nullptr) << "the battle display replaces the menu";
 }
 
 TEST_F(GameSceneFlowTest, AWinAdvancesTheLocationAndTheProgressSurvivesARelaunch) {

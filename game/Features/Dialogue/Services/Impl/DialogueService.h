@@ -1,0 +1,48 @@
+#pragma once
+// Plays dialogues on progression steps. When a step that has a dialogue is executed and that
+// dialogue's own "shown" step is not, the service reports the shown step and, at the end of
+// the next frame (two frame ends later), hands the dialogue to the active dialogue container
+// of the greatest priority. With no container the dialogue is dropped; it stays marked as shown.
+#include <memory>
+
+#include "Core/Services/Events/IEventBus.h"
+#include "Features/Dialogue/Data/DialogueSettings.h"
+#include "Features/Dialogue/Services/IDialogueService.h"
+#include "Features/Events/GlobalEvents.h"
+#include "Features/Progression/IProgressionService.h"
+#include "engine/Assets/FieldList.h"
+#include "engine/Injection/Injectable.h"
+#include "engine/Injection/TypeList.h"
+#include "engine/Objects/Behaviour.h"
+#include "engine/Routines/Routine.h"
+
+namespace Features::Dialogue::Services::Impl {
+
+class DialogueService final : public Engine::Injectable<DialogueService, Engine::Behaviour>, public IDialogueService {
+  public:
+    using Interfaces = Engine::TypeList<IDialogueService>;
+
+    /// Throws ArgumentNullError naming the first missing service.
+    void Construct(std::shared_ptr<Progression::IProgressionService> progressionService,
+                   std::shared_ptr<Core::Services::Events::IEventBus> eventBus);
+
+    const Data::DialogueSettings& DialogueSettings() const { return _dialogueSettings; }
+    void SetDialogueSettings(Data::DialogueSettings settings) { _dialogueSettings = std::move(settings); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(Engine::FieldList<DialogueService>& fields) {
+        fields.Field("_dialogueSettings", &DialogueService::_dialogueSettings);
+    }
+
+  private:
+    void OnProgressionEventExecuted(Events::GlobalEvents::ProgressionEventExecutedEvent& event);
+    Engine::Routine StartDialogueDelayed(Data::DialogueEntryData entry);
+
+    Data::DialogueSettings _dialogueSettings;
+    std::shared_ptr<Progression::IProgressionService> _progressionService;
+    std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+};
+
+} // namespace Features::Dialogue::Services::Impl

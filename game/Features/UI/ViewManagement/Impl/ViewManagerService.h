@@ -1,0 +1,67 @@
+#pragma once
+// Keeps one open view per layer. A request for a free layer creates the view at once; one for
+// an occupied layer waits at the end of that layer's queue and is opened when the occupying
+// view reports its close (first in, first out, never across layers). A main-view request
+// first asks the open main views to close. After every open and close the views of the
+// highest occupied layer have the focus and all others lose it.
+//
+// Opening and closing may nest: a view's SetData, a close without animation and the start of
+// a queued view can all run inside one OpenView call.
+#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/UI/ViewManagement/Impl/ViewFactory.h"
+#include "Features/ViewManagement/Data/ViewLayer.h"
+#include "Features/ViewManagement/IViewComponent.h"
+#include "engine/Injection/TypeList.h"
+#include "engine/Objects/Behaviour.h"
+#include "engine/Objects/Ref.h"
+
+#include <map>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+template <typename T> class FieldList;
+}
+
+namespace Features::UI::ViewManagement::Impl {
+
+class ViewManagerService final : public Engine::Behaviour, public IViewManagerService {
+  public:
+    using Interfaces = Engine::TypeList<IViewManagerService>;
+
+    ViewManagerService();
+
+    void OpenViewOfType(std::type_index viewType, Features::ViewManagement::ViewArguments args) override;
+    void CloseMainViews() override;
+
+    /// For managers built in code (tests); scenes author _viewFactory. Set before Awake.
+    void SetViewFactory(Engine::Ref<ViewFactory> factory) { _viewFactory = factory; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Authored: _viewFactory.
+    static void Describe(Engine::FieldList<ViewManagerService>& fields);
+
+  private:
+    using Layer = Features::ViewManagement::Data::ViewLayer;
+    using ViewRef = Engine::Ref<Features::ViewManagement::IViewComponent>;
+    struct PendingOpen {
+        std::type_index viewType;
+        Features::ViewManagement::ViewArguments args;
+    };
+
+    void OpenViewInternal(std::type_index viewType, Features::ViewManagement::ViewArguments args);
+    void OnViewClosed(Features::ViewManagement::IViewComponent* view);
+    void UpdateFocusBasedOnPriority();
+    bool IsLayerOpened(Layer layer) const;
+    ViewFactory& Factory() const;
+
+    Engine::Ref<ViewFactory> _viewFactory;
+    std::map<Layer, std::vector<PendingOpen>> _viewsToOpenQueue;
+    std::vector<Layer> _openedLayers;
+    std::map<Layer, std::vector<ViewRef>> _activeViews;
+};
+
+} // namespace Features::UI::ViewManagement::Impl

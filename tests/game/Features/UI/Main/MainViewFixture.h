@@ -1,0 +1,160 @@
+#pragma once
+// Views and UI parts built from prefab text as the view factory builds them (injected before
+// they wake, then SetData), with the real event bus and recording stand-ins for the other
+// services.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Core/Services/Events/Impl/EventBus.h"
+#include "Core/Services/TimeManagement/ITimeScaleManagementService.h"
+#include "Core/Services/Touch/ITouchListenerService.h"
+#include "Features/Progression/IProgressionService.h"
+#include "Features/ServiceLocator/GameSceneServiceLocator.h"
+#include "Features/UI/Main/MainViewClasses.h"
+#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/ABaseViewComponent.h"
+#include "Support/GameTest.h"
+#include "engine/Assets/ContentReader.h"
+#include "engine/Assets/EngineClasses.h"
+#include "engine/Assets/Instantiate.h"
+#include "engine/Assets/Prefab.h"
+#include "engine/Objects/GameObject.h"
+#include "engine/Runtime/Runtime.h"
+#include "engine/UI/Button.h"
+
+namespace MainViewTests {
+
+struct RecordingProgression final : Features::Progression::IProgressionService {
+    std::vector<std::string> executed;
+    std::vector<std::string> reported;
+    void LoadProgressionEvents() override {}
+    void SaveProgressions() override {}
+    bool IsSingleProgressionIdExecuted(const std::string& id) const override {
+        return std::find(executed.begin(), executed.end(), id) != executed.end();
+    }
+    void ReportSingleProgressionEventExecuted(const std::string& id) override { reported.push_back(id); }
+};
+
+struct IdleTime final : Core::Services::TimeManagement::ITimeScaleManagementService {
+    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
+    void UnregisterTimerAction(const std::string&) override {}
+    void PauseGame(const std::string&) override {}
+    void ResumeGame(const std::string&) override {}
+};
+
+struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerService {
+    std::vector<std::type_index> opened;
+    void OpenViewOfType(std::type_index type, Features::ViewManagement::ViewArguments) override {
+        opened.push_back(type);
+    }
+    void CloseMainViews() override {}
+};
+
+/// Holds reasons as the real service does: a set in the order taken.
+struct RecordingTime final : Core::Services::TimeManagement::ITimeScaleManagementService {
+    std::vector<std::string> held;
+    int pauses = 0;
+    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
+    void UnregisterTimerAction(const std::string&) override {}
+    void PauseGame(const std::string& reason) override {
+        ++pauses;
+        if (!reason.empty() && !Holds(reason)) {
+            held.push_back(reason);
+        }
+    }
+    void ResumeGame(const std::string& reason) override { std::erase(held, reason); }
+    bool Holds(const std::string& reason) const { return std::find(held.begin(), held.end(), reason) != held.end(); }
+};
+
+/// Touch input raised by the test.
+struct ScriptedTouch final : Core::Services::Touch::ITouchListenerService {
+    Engine::Event<const Core::Services::Touch::TouchData&> detected;
+    void AddTouchDetected(TouchHandler handler) override { detected.Add(std::move(handler)); }
+    void RemoveTouchDetected(const TouchHandler& handler) override { detected.Remove(handler); }
+    void AddTouchBegan(TouchHandler) override {}
+    void RemoveTouchBegan(const TouchHandler&) override {}
+    void AddTouchMoved(TouchHandler) override {}
+    void RemoveTouchMoved(const TouchHandler&) override {}
+    void AddTouchEnded(TouchHandler) override {}
+    void RemoveTouchEnded(const TouchHandler&) override {}
+    bool IsEnabled() const override { return true; }
+    void EnableTouchDetection() override {}
+    void DisableTouchDetection() override {}
+    void Raise(Engine::TouchPhase phase) {
+        detected.Invoke(Core::Services::Touch::TouchData({10.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, phase, 0.0f, 0));
+    }
+    std::size_t HandlerCount() const { return detected.Count(); }
+};
+
+/// The game scene's locator over the given services.
+inline Features::ServiceLocator::GameSceneServiceLocator* MakeLocator(
+    std::shared_ptr<Features::Progression::IProgressionService> progression,
+    std::shared_ptr<Core::Services::Events::IEventBus> bus, std::shared_ptr<ScriptedTouch> touch,
+    std::shared_ptr<Core::Services::TimeManagement::ITimeScaleManagementService> time) {
+    Engine::ConstructionScope scope;
+    auto* locator = Engine::GameObject::Create("Locator")->AddComponent<Features::ServiceLocator::GameSceneServiceLocator>();
+    locator->Construct(std::move(progression), std::move(bus), std::move(touch), std::move(time));
+    return locator;
+}
+
+template <typename T> struct EventCounter {
+    int count = 0;
+    void On(T&) { ++count; }
+};
+
+inline Engine::Prefab* ReadPrefab(const std::string& text, const std::string& file) {
+    Engine::RegisterEngineClasses();
+    Features::UI::Main::RegisterMainViewClasses();
+    auto tree = Engine::ContentReader::ReadPrefab(Engine::ContentReader::Parse(text, file), file);
+    return Engine::CreateObject<Engine::Prefab>(file, tree);
+}
+
+class MainViewTest : public GameTests::GameTest {
+  protected:
+    /// A copy of the view template, given the base services before it wakes, then its data.
+    template <typename View>
+    View* Open(const std::string& prefabText, const Features::ViewManagement::ViewArguments& args = {},
+               const std::function<void(View&)>& beforeAwake = nullptr) {
+        Engine::Prefab* prefab = ReadPrefab(prefabText, "Tests/View.prefab.json");
+        View* view = nullptr;
+        {
+            Engine::ConstructionScope scope;
+            view = Engine::Instantiate<View>(*prefab);
+            view->Features::ViewManagement::ABaseViewComponent::Construct(bus, viewManager, progression,
+                                                                          std::make_shared<IdleTime>());
+            if (beforeAwake) {
+                beforeAwake(*view);
+            }
+        }
+        view->SetData(args);
+        return view;
+    }
+
+    template <typename T> std::shared_ptr<EventCounter<T>> Count() {
+        auto counter = std::make_shared<EventCounter<T>>();
+        bus->Subscribe<T>(Engine::Bind(counter.get(), &EventCounter<T>::On));
+        counters.push_back(counter);
+        return counter;
+    }
+
+    template <typename T> static T* Part(const Engine::Component& view, const std::string& path) {
+        Engine::Transform* found = view.transform().Find(path);
+        return found ? found->gameObject().GetComponent<T>() : nullptr;
+    }
+
+    static void Click(const Engine::Component& view, const std::string& path) {
+        Part<Engine::Button>(view, path)->onClick().Invoke();
+    }
+
+    std::shared_ptr<Core::Services::Events::Impl::EventBus> bus =
+        std::make_shared<Core::Services::Events::Impl::EventBus>();
+    std::shared_ptr<RecordingViewManager> viewManager = std::make_shared<RecordingViewManager>();
+    std::shared_ptr<RecordingProgression> progression = std::make_shared<RecordingProgression>();
+    std::vector<std::shared_ptr<void>> counters;
+};
+
+} // namespace MainViewTests
