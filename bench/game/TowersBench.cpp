@@ -1,12 +1,19 @@
-// One battle frame with 40 straight-bullet towers firing at a field of 2,000 bots: tower
-// cooldowns and bursts, bullet flight, trigger contacts of the bullets with the bots' colliders
-// and the hits. The bots are minimal battle objects (a collider, a slow sideways sway, health
-// that never runs out) so that the field and the targets stay the same from frame to frame and
-// the numbers measure the towers' side.
+// One battle frame with 40 towers of one attack mode against a field of 2,000 bots: cooldowns,
+// bursts and salvos, projectile flight (bullets, shells, chains, beams), their contacts with the
+// bots' colliders and the hits. The bots are minimal battle objects (a collider, a slow sideways
+// sway, health that never runs out) so that the field and the targets stay the same from frame
+// to frame and the numbers measure the towers' side. Projectiles carry no particle templates:
+// particles are the render system's cost, not the modes'.
 #include "AllocationCounter.h"
 #include "Features/Bots/Shared/ABattleObject.h"
 #include "Features/Bullets/BulletClasses.h"
+#include "Features/Bullets/Components/AArtilleryShell.h"
+#include "Features/Bullets/Components/ElectricChain.h"
+#include "Features/Bullets/Components/LaserBeam.h"
 #include "Features/Bullets/Components/StraightBullet.h"
+#include "Features/Towers/Components/AttackComponents/ArtilleryTowerAttackComponent.h"
+#include "Features/Towers/Components/AttackComponents/ElectricTowerAttackComponent.h"
+#include "Features/Towers/Components/AttackComponents/LaserTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/StraightBulletTowerAttackComponent.h"
 #include "Features/Towers/Components/AttackComponents/TowerShotCounters.h"
 #include "Features/Towers/Components/BulletsContainer.h"
@@ -30,10 +37,20 @@
 
 namespace {
 
+using Features::Bots::Bullets::Components::AArtilleryShell;
+using Features::Bots::Bullets::Components::ArtilleryShell;
+using Features::Bots::Bullets::Components::ElectricChain;
+using Features::Bots::Bullets::Components::LaserBeam;
 using Features::Bots::Bullets::Components::StraightBullet;
 using Features::Bots::Shared::ABattleObject;
 using Features::Bots::Shared::Team;
 using namespace Features::Towers::Components;
+using AttackComponents::ArtilleryModeSettings;
+using AttackComponents::ArtilleryTowerAttackComponent;
+using AttackComponents::ElectricModeSettings;
+using AttackComponents::ElectricTowerAttackComponent;
+using AttackComponents::LaserModeSettings;
+using AttackComponents::LaserTowerAttackComponent;
 using AttackComponents::StraightBulletModeSettings;
 using AttackComponents::StraightBulletTowerAttackComponent;
 using AttackComponents::TowerShotCounters;
@@ -62,15 +79,11 @@ class SwayingBot final : public ABattleObject {
     float damageTaken = 0.0f;
 };
 
-Engine::PrefabRef<StraightBullet> BulletPrefab() {
+Engine::Prefab* ReadPrefab(const std::string& file, const std::string& text) {
     Engine::RegisterEngineClasses();
     Features::Bullets::RegisterBulletClasses();
-    const std::string file = "Bench/Bullet.prefab.json";
-    const char* text = R"({"root": {"name": "Bullet", "components": [
-        {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.15}},
-        {"type": "StraightBullet"}]}})";
     auto tree = Engine::ContentReader::ReadPrefab(Engine::ContentReader::Parse(text, file), file);
-    return Engine::PrefabRef<StraightBullet>(Engine::CreateObject<Engine::Prefab>(file, tree));
+    return Engine::CreateObject<Engine::Prefab>(file, tree);
 }
 
 std::vector<SwayingBot*> MakeBotField() {
@@ -89,7 +102,8 @@ std::vector<SwayingBot*> MakeBotField() {
     return bots;
 }
 
-void MakeTower(Engine::Vector3 position, const StraightBulletModeSettings& mode, BulletsContainer& bullets,
+template <typename Attack, typename Mode>
+void MakeTower(Engine::Vector3 position, const Mode& mode, BulletsContainer& bullets,
                const std::vector<SwayingBot*>& bots) {
     auto* base = Engine::GameObject::Create("TowerBase");
     base->transform().SetPosition(position);
@@ -102,9 +116,9 @@ void MakeTower(Engine::Vector3 position, const StraightBulletModeSettings& mode,
     parts.findEnemyComponent = finder;
     tower->Assemble(parts);
 
-    auto* object = Engine::GameObject::Create("StraightTower");
-    object->AddComponent<StraightBulletTowerAttackComponent>()->SetDefaultMode(mode);
-    tower->SetTower(object->AddComponent<DefaultTowerComponent>(), &bullets, "straight", 1);
+    auto* object = Engine::GameObject::Create("Tower");
+    object->AddComponent<Attack>()->SetDefaultMode(mode);
+    tower->SetTower(object->AddComponent<DefaultTowerComponent>(), &bullets, "bench", 1);
     // What the range trigger would report: the bots around the tower.
     for (SwayingBot* bot : bots) {
         if (Engine::Vector3::Distance(bot->home, position) <= kTowerRange) {
@@ -113,42 +127,81 @@ void MakeTower(Engine::Vector3 position, const StraightBulletModeSettings& mode,
     }
 }
 
-void BM_StraightBulletTowersAgainstBots(benchmark::State& state) {
+// Counts the projectiles of the mode that stand in each frame (bullets and shells in flight,
+// chains and beams standing).
+template <typename Projectile, typename Attack, typename Mode>
+void RunTowersAgainstBots(benchmark::State& state, const Mode& mode) {
     Engine::HeadlessDriver driver;
     auto* bullets = Engine::GameObject::Create("BulletsContainer")->AddComponent<BulletsContainer>();
     const std::vector<SwayingBot*> bots = MakeBotField();
-    StraightBulletModeSettings::Values values;
-    values.bulletPrefab = BulletPrefab();
-    values.rowsPerBurst = 2;
-    const StraightBulletModeSettings mode(values);
     for (int i = 0; i < kTowers; ++i) {
         const float x = static_cast<float>(i % 20) * 5.0f - 48.0f;
         const float z = i < 20 ? -6.0f : 86.0f;
-        MakeTower({x, 0.0f, z}, mode, *bullets, bots);
+        MakeTower<Attack>({x, 0.0f, z}, mode, *bullets, bots);
     }
-    driver.RunForSeconds(3.0); // past the first cooldowns, with a steady stream of bullets
+    driver.RunForSeconds(3.0); // past the first cooldowns, with a steady stream of projectiles
 
     const TowerShotCounters::Snapshot before = TowerShotCounters::Current().Counts();
     const double timeBefore = Engine::Time::time();
     std::uint64_t allocations = 0;
-    double bulletsInFlight = 0.0;
+    double standing = 0.0;
     for (auto _ : state) {
         const auto allocationsBefore = Bench::AllocationCount();
         driver.Step(1);
         allocations += Bench::AllocationCount() - allocationsBefore;
         state.PauseTiming();
-        bulletsInFlight += static_cast<double>(Engine::Runtime::Instance().FindObjectsOfType<StraightBullet>().size());
+        standing += static_cast<double>(Engine::Runtime::Instance().FindObjectsOfType<Projectile>().size());
         state.ResumeTiming();
     }
     const auto frames = static_cast<double>(state.iterations());
     const TowerShotCounters::Snapshot counted = TowerShotCounters::Current().Counts() - before;
     const double seconds = Engine::Time::time() - timeBefore;
-    state.counters["bullets_in_flight"] = bulletsInFlight / frames;
+    state.counters["in_flight_per_frame"] = standing / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["shots_per_game_s"] = seconds > 0.0 ? static_cast<double>(counted.shots) / seconds : 0.0;
     state.counters["hits_per_game_s"] = seconds > 0.0 ? static_cast<double>(counted.hits) / seconds : 0.0;
 }
 
+void BM_StraightBulletTowersAgainstBots(benchmark::State& state) {
+    StraightBulletModeSettings::Values values;
+    values.bulletPrefab = Engine::PrefabRef<StraightBullet>(ReadPrefab("Bench/Bullet.prefab.json", R"({"root": {
+        "name": "Bullet", "components": [{"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.15}},
+        {"type": "StraightBullet"}]}})"));
+    values.rowsPerBurst = 2;
+    RunTowersAgainstBots<StraightBullet, StraightBulletTowerAttackComponent>(state, StraightBulletModeSettings(values));
+}
+
+void BM_ElectricTowersAgainstBots(benchmark::State& state) {
+    ElectricModeSettings::Values values;
+    values.electricChainPrefab = Engine::PrefabRef<ElectricChain>(ReadPrefab(
+        "Bench/Chain.prefab.json", R"({"root": {"name": "Chain", "components": [{"type": "ElectricChain"}]}})"));
+    values.attackCooldown = 1.0f;
+    RunTowersAgainstBots<ElectricChain, ElectricTowerAttackComponent>(state, ElectricModeSettings(values));
+}
+
+void BM_LaserTowersAgainstBots(benchmark::State& state) {
+    LaserModeSettings::Values values;
+    values.laserBeamPrefab = Engine::PrefabRef<LaserBeam>(ReadPrefab("Bench/Beam.prefab.json", R"({"root": {
+        "name": "Beam", "components": [{"type": "LineRenderer"}, {"type": "BoxCollider"},
+        {"type": "LaserBeam", "fields": {"_lineRenderer": {"object": "Beam"}, "_collider": {"object": "Beam"}}}]}})"));
+    values.attackCooldown = 2.0f;
+    RunTowersAgainstBots<LaserBeam, LaserTowerAttackComponent>(state, LaserModeSettings(values));
+}
+
+void BM_ArtilleryTowersAgainstBots(benchmark::State& state) {
+    ArtilleryModeSettings::Values values;
+    values.shellPrefab = Engine::PrefabRef<ArtilleryShell>(ReadPrefab("Bench/Shell.prefab.json", R"({"root": {
+        "name": "Shell", "components": [{"type": "ArtilleryShell", "fields": {"_visualTransform": {"object": "Shell/Body"}}}],
+        "children": [{"name": "Body"}]}})"));
+    values.attackCooldown = 1.0f;
+    values.shellsPerSalvo = 2;
+    values.missRadius = 2.0f;
+    RunTowersAgainstBots<AArtilleryShell, ArtilleryTowerAttackComponent>(state, ArtilleryModeSettings(values));
+}
+
 } // namespace
 
 BENCHMARK(BM_StraightBulletTowersAgainstBots)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_ElectricTowersAgainstBots)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_LaserTowersAgainstBots)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_ArtilleryTowersAgainstBots)->Unit(benchmark::kNanosecond);
