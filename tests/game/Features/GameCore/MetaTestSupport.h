@@ -17,6 +17,7 @@
 #include "Features/GameLevel/GameLevelClasses.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Platform/Errors.h"
+#include "Support/ServiceDoubles.h"
 
 namespace MetaTests {
 
@@ -74,27 +75,11 @@ class SaveLoadSpy final : public Modules::SaveLoad::ISaveLoadFacade {
     Modules::SaveLoad::Impl::SaveLoadService _real;
 };
 
-/// Stand-ins for the scene's input and time services, which the locator only hands on.
-struct FakeTouch final : Core::Services::Touch::ITouchListenerService {
-    void AddTouchDetected(TouchHandler) override {}
-    void RemoveTouchDetected(const TouchHandler&) override {}
-    void AddTouchBegan(TouchHandler) override {}
-    void RemoveTouchBegan(const TouchHandler&) override {}
-    void AddTouchMoved(TouchHandler) override {}
-    void RemoveTouchMoved(const TouchHandler&) override {}
-    void AddTouchEnded(TouchHandler) override {}
-    void RemoveTouchEnded(const TouchHandler&) override {}
-    bool IsEnabled() const override { return true; }
-    void EnableTouchDetection() override {}
-    void DisableTouchDetection() override {}
-};
 
-struct FakeTimeScale final : Core::Services::TimeManagement::ITimeScaleManagementService {
-    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
-    void UnregisterTimerAction(const std::string&) override {}
-    void PauseGame(const std::string&) override {}
-    void ResumeGame(const std::string&) override {}
-};
+
+/// The scene's input and time services, which the locator only hands on.
+using FakeTouch = GameTests::TouchDouble;
+using FakeTimeScale = GameTests::TimeScaleDouble;
 
 /// A fresh content root for one test; the default root comes back afterwards.
 class ContentFolder {

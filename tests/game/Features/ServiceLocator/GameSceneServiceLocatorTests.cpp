@@ -10,6 +10,7 @@
 #include "Support/GameTest.h"
 #include "Support/TempDataFolder.h"
 #include "engine/Objects/GameObject.h"
+#include "Support/ServiceDoubles.h"
 
 using Features::ServiceLocator::GameSceneServiceLocator;
 
@@ -61,20 +62,7 @@ TEST_F(GameSceneServiceLocatorTest, ItsObjectSurvivesSceneLoads) {
 }
 
 /// Touch input as the game scene provides it: a scene component.
-class SceneTouch final : public Engine::Behaviour, public Core::Services::Touch::ITouchListenerService {
-  public:
-    void AddTouchDetected(TouchHandler) override {}
-    void RemoveTouchDetected(const TouchHandler&) override {}
-    void AddTouchBegan(TouchHandler) override {}
-    void RemoveTouchBegan(const TouchHandler&) override {}
-    void AddTouchMoved(TouchHandler) override {}
-    void RemoveTouchMoved(const TouchHandler&) override {}
-    void AddTouchEnded(TouchHandler) override {}
-    void RemoveTouchEnded(const TouchHandler&) override {}
-    bool IsEnabled() const override { return true; }
-    void EnableTouchDetection() override {}
-    void DisableTouchDetection() override {}
-};
+class SceneTouch final : public Engine::Behaviour, public GameTests::TouchDouble {};
 
 TEST_F(GameSceneServiceLocatorTest, AStoredSceneComponentIsGivenOnlyWhileItLives) {
     Engine::GameObject* sceneObject = Engine::GameObject::Create("Touch");

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Support/ServiceDoubles.h"
 
 namespace ViewTests {
 
@@ -39,15 +40,6 @@ class NullProgressionService final : public Features::Progression::IProgressionS
     void ReportSingleProgressionEventExecuted(const std::string&) override {}
 };
 
-class RecordingTimeScale final : public Core::Services::TimeManagement::ITimeScaleManagementService {
-  public:
-    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
-    void UnregisterTimerAction(const std::string&) override {}
-    void PauseGame(const std::string& reason) override { pauses.push_back(reason); }
-    void ResumeGame(const std::string& reason) override { resumes.push_back(reason); }
-    std::vector<std::string> pauses;
-    std::vector<std::string> resumes;
-};
 
 /// A marker that counts as a lookup key, and one that does not.
 class ITestMarkerView : public virtual IViewComponent {};
@@ -172,7 +164,7 @@ class ViewsTest : public GameTests::GameTest {
 
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus =
         std::make_shared<Core::Services::Events::Impl::EventBus>();
-    std::shared_ptr<RecordingTimeScale> timeScale = std::make_shared<RecordingTimeScale>();
+    std::shared_ptr<GameTests::TimeScaleDouble> timeScale = std::make_shared<GameTests::TimeScaleDouble>();
     Features::UI::ViewManagement::Impl::ViewsLibrary* library = nullptr;
     Features::UI::ViewManagement::Impl::ViewFactory* factory = nullptr;
     Features::UI::ViewManagement::Impl::ViewManagerService* manager = nullptr;

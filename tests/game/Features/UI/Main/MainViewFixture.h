@@ -25,6 +25,7 @@
 #include "engine/Objects/GameObject.h"
 #include "engine/Runtime/Runtime.h"
 #include "engine/UI/Button.h"
+#include "Support/ServiceDoubles.h"
 
 namespace MainViewTests {
 
@@ -54,41 +55,10 @@ struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerSe
     void CloseMainViews() override {}
 };
 
-/// Holds reasons as the real service does: a set in the order taken.
-struct RecordingTime final : Core::Services::TimeManagement::ITimeScaleManagementService {
-    std::vector<std::string> held;
-    int pauses = 0;
-    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
-    void UnregisterTimerAction(const std::string&) override {}
-    void PauseGame(const std::string& reason) override {
-        ++pauses;
-        if (!reason.empty() && !Holds(reason)) {
-            held.push_back(reason);
-        }
-    }
-    void ResumeGame(const std::string& reason) override { std::erase(held, reason); }
-    bool Holds(const std::string& reason) const { return std::find(held.begin(), held.end(), reason) != held.end(); }
-};
 
-/// Touch input raised by the test.
-struct ScriptedTouch final : Core::Services::Touch::ITouchListenerService {
-    Engine::Event<const Core::Services::Touch::TouchData&> detected;
-    void AddTouchDetected(TouchHandler handler) override { detected.Add(std::move(handler)); }
-    void RemoveTouchDetected(const TouchHandler& handler) override { detected.Remove(handler); }
-    void AddTouchBegan(TouchHandler) override {}
-    void RemoveTouchBegan(const TouchHandler&) override {}
-    void AddTouchMoved(TouchHandler) override {}
-    void RemoveTouchMoved(const TouchHandler&) override {}
-    void AddTouchEnded(TouchHandler) override {}
-    void RemoveTouchEnded(const TouchHandler&) override {}
-    bool IsEnabled() const override { return true; }
-    void EnableTouchDetection() override {}
-    void DisableTouchDetection() override {}
-    void Raise(Engine::TouchPhase phase) {
-        detected.Invoke(Core::Services::Touch::TouchData({10.0f, 10.0f}, {0.0f, 0.0f, 0.0f}, phase, 0.0f, 0));
-    }
-    std::size_t HandlerCount() const { return detected.Count(); }
-};
+
+using RecordingTime = GameTests::TimeScaleDouble;
+using ScriptedTouch = GameTests::TouchDouble;
 
 /// The game scene's locator over the given services.
 inline Features::ServiceLocator::GameSceneServiceLocator* MakeLocator(

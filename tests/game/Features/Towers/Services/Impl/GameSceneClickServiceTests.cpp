@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Support/ServiceDoubles.h"
 
 using namespace TowerTests;
 using Core::Services::Touch::TouchData;
@@ -21,27 +22,10 @@ using Features::Towers::Services::Impl::GameSceneClickService;
 
 namespace {
 
-/// A touch service the test drives by hand.
-class ScriptedTouches final : public Core::Services::Touch::ITouchListenerService {
-  public:
-    Engine::Event<const TouchData&> detected, began, moved, ended;
-
-    void AddTouchDetected(TouchHandler handler) override { detected += std::move(handler); }
-    void RemoveTouchDetected(const TouchHandler& handler) override { detected -= handler; }
-    void AddTouchBegan(TouchHandler handler) override { began += std::move(handler); }
-    void RemoveTouchBegan(const TouchHandler& handler) override { began -= handler; }
-    void AddTouchMoved(TouchHandler handler) override { moved += std::move(handler); }
-    void RemoveTouchMoved(const TouchHandler& handler) override { moved -= handler; }
-    void AddTouchEnded(TouchHandler handler) override { ended += std::move(handler); }
-    void RemoveTouchEnded(const TouchHandler& handler) override { ended -= handler; }
-    bool IsEnabled() const override { return true; }
-    void EnableTouchDetection() override {}
-    void DisableTouchDetection() override {}
-};
 
 class GameSceneClickServiceTest : public GameTests::GameTest {
   protected:
-    std::shared_ptr<ScriptedTouches> touches = std::make_shared<ScriptedTouches>();
+    std::shared_ptr<GameTests::TouchDouble> touches = std::make_shared<GameTests::TouchDouble>();
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus =
         std::make_shared<Core::Services::Events::Impl::EventBus>();
     Engine::Camera* camera = MakeCamera("MainCamera");

@@ -46,7 +46,7 @@ TEST_F(DialogueContainerComponentTest, ADialogueThatDoesNotPauseNeverTouchesTheT
     container->StartDialogue(Entry("t", "", {"One"}, false));
     driver.Step();
     Tap();
-    EXPECT_EQ(time->pauses, 0);
+    EXPECT_TRUE(time->pauses.empty());
 }
 
 TEST_F(DialogueContainerComponentTest, TheStartDelayRunsOnRealTimeAndThePauseComesAfterIt) {
