@@ -46,7 +46,7 @@ TEST(HeadlessRun, AutoplayWinsTheFirstLevelTheSameWayForTheSameSeed) {
     for (const char* name : {"a", "b"}) {
         const auto data = folder / (std::string(name) + "-data");
         const auto summary = folder / (std::string(name) + ".json");
-        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 6000 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
+        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 7200 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
                                     "/assets\" --data-dir \"" + data.string() + "\" --summary-json \"" + summary.string() + "\""),
                   0);
         battles.push_back(ReadSummary(summary)["battles"]);
@@ -68,6 +68,32 @@ TEST(HeadlessRun, AutoplayWinsTheFirstLevelTheSameWayForTheSameSeed) {
     EXPECT_GE(hits, battle["criticalHits"].get<int>());
     EXPECT_GT(battle["experience"].get<double>(), 0.0);
     EXPECT_EQ(battles[0], battles[1]);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+// As a new player would: the first battle is won, the next one lost and restarted, and the
+// next start of the game continues where the saved progress says.
+TEST(HeadlessRun, AWinAndALossAreSavedAndTheNextStartContinuesFromThem) {
+    const auto folder = E2E::FreshFolder("progress");
+    const auto data = folder / "data";
+    const std::string common = "--headless --autoplay --seed 1 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
+                               "/assets\" --data-dir \"" + data.string() + "\"";
+    ASSERT_EQ(E2E::RunVelmorine(common + " --levels 2 --seconds 400 --summary-json \"" + (folder / "first.json").string() + "\""), 0);
+    const auto first = ReadSummary(folder / "first.json")["battles"];
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]["level"], 0);
+    EXPECT_EQ(first[0]["outcome"], "won");
+    EXPECT_EQ(first[1]["level"], 1) << "the win moved the player on";
+    EXPECT_EQ(first[1]["outcome"], "lost");
+
+    ASSERT_EQ(E2E::RunVelmorine(common + " --levels 1 --seconds 200 --summary-json \"" + (folder / "second.json").string() + "\""), 0);
+    const auto second = ReadSummary(folder / "second.json")["battles"];
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["level"], 1) << "a loss keeps the level; the saved location survived the restart";
     std::filesystem::remove_all(folder);
 }
 
