@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "Support/ServiceDoubles.h"
+#include "engine/Rendering/Screen.h"
 
 using namespace TowerTests;
 using Core::Services::Touch::TouchData;
@@ -29,6 +30,7 @@ class GameSceneClickServiceTest : public GameTests::GameTest {
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus =
         std::make_shared<Core::Services::Events::Impl::EventBus>();
     Engine::Camera* camera = MakeCamera("MainCamera");
+    Engine::Ref<Engine::Camera> cameraAlive{camera};
     GameSceneClickService* service = Engine::GameObject::Create("Clicks")->AddComponent<GameSceneClickService>();
     std::vector<std::string> published;
     std::vector<std::string> raised;
@@ -63,7 +65,10 @@ class GameSceneClickServiceTest : public GameTests::GameTest {
         return component;
     }
     void Touch(Engine::Event<const TouchData&>& phase, Engine::Vector3 world) {
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        // The middle of the screen stands in once the test has removed the camera.
+        const Engine::Camera* alive = cameraAlive.TryGet();
+        const Engine::Vector3 screen =
+            alive ? alive->WorldToScreenPoint(world) : Engine::Vector3(Engine::Screen::size().x * 0.5f, Engine::Screen::size().y * 0.5f, 0.0f);
         phase.Invoke(TouchData({screen.x, screen.y}, Engine::TouchPhase::Began, 0.0f, 0));
     }
     void OnTowerClicked(ATowerComponent& component) { raised.push_back(component.gameObject().name()); }
