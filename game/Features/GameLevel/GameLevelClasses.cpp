@@ -10,6 +10,7 @@
 #include "Features/GameLevel/Services/InGameStatsService.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
+#include "Features/Money/MoneyClasses.h"
 #include "Features/Towers/TowerClasses.h"
 #include "engine/Assets/ClassRegistry.h"
 
@@ -32,6 +33,7 @@ void RegisterGameLevelClasses() {
     // The item settings name the tower templates and card views, so reading the game settings
     // needs every class those carry.
     Components::RegisterCardViewClasses();
+    Money::RegisterMoneyClasses(); // level rewards name currencies
     Core::Components::RegisterCoreComponentClasses();
     Towers::RegisterTowerClasses();
     Bullets::RegisterBulletClasses();

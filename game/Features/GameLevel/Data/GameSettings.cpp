@@ -31,7 +31,9 @@ void GameSettings::Describe(Engine::FieldList<GameSettings>& fields) {
         .Field("_unLockedIngredientsOnStart", &GameSettings::_unLockedIngredientsOnStart)
         .Field("_towerIngredientCollectionSettings", &GameSettings::_towerIngredientCollectionSettings)
         .Field("_enableTowerTapToFire", &GameSettings::_enableTowerTapToFire)
-        .Field("_inGameTowersCollectionSettings", &GameSettings::_inGameTowersCollectionSettings);
+        .Field("_inGameTowersCollectionSettings", &GameSettings::_inGameTowersCollectionSettings)
+        .Field("_dialogueSettings", &GameSettings::_dialogueSettings)
+        .Field("_tutorialSettings", &GameSettings::_tutorialSettings);
 }
 
 } // namespace Features::GameLevel::Data

@@ -1,8 +1,10 @@
 #pragma once
+#include "Features/Dialogue/Data/DialogueSettings.h"
 #include "Features/GameLevel/Data/CameraSettings.h"
 #include "Features/GameLevel/Data/Ingredients/TowerIngredientCollectionSettings.h"
 #include "Features/GameLevel/Data/PlayerTeamSettings.h"
 #include "Features/GameLevel/Data/Towers/InGameTowersCollectionSettings.h"
+#include "Features/GameLevel/Data/TutorialSettings.h"
 #include "Features/GameLevel/Data/WorldSettings.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/PrefabRef.h"
@@ -13,7 +15,8 @@
 namespace Features::GameLevel::Data {
 
 /// The game's one settings asset for the battle side: the worlds with their levels, the
-/// player's team, the debug bots, every tower and ingredient type and the game-wide switches. Lookups by index never
+/// player's team, the debug bots, every tower and ingredient type, the dialogues, the tutorial
+/// and the game-wide switches. Lookups by index never
 /// reach past a list: an index outside it gives nothing.
 class GameSettings final : public Engine::ScriptableObject {
   public:
@@ -38,6 +41,8 @@ class GameSettings final : public Engine::ScriptableObject {
     const Towers::InGameTowersCollectionSettings& InGameTowersCollectionSettings() const {
         return _inGameTowersCollectionSettings;
     }
+    const Dialogue::Data::DialogueSettings& DialogueSettings() const { return _dialogueSettings; }
+    const Data::TutorialSettings& TutorialSettings() const { return _tutorialSettings; }
 
     int WorldsCount() const { return static_cast<int>(_worldSettings.size()); }
     bool IsValidWorldIndex(int worldIndex) const { return worldIndex >= 0 && worldIndex < WorldsCount(); }
@@ -61,6 +66,9 @@ class GameSettings final : public Engine::ScriptableObject {
         _botPrefabsForDebug = std::move(bots);
     }
 
+    void SetDialogueSettings(Dialogue::Data::DialogueSettings dialogues) { _dialogueSettings = std::move(dialogues); }
+    void SetTutorialSettings(Data::TutorialSettings tutorial) { _tutorialSettings = std::move(tutorial); }
+
     static void Describe(Engine::FieldList<GameSettings>& fields);
 
   private:
@@ -75,6 +83,8 @@ class GameSettings final : public Engine::ScriptableObject {
     Ingredients::TowerIngredientCollectionSettings _towerIngredientCollectionSettings;
     bool _enableTowerTapToFire = true;
     Towers::InGameTowersCollectionSettings _inGameTowersCollectionSettings;
+    Dialogue::Data::DialogueSettings _dialogueSettings;
+    Data::TutorialSettings _tutorialSettings;
 };
 
 } // namespace Features::GameLevel::Data

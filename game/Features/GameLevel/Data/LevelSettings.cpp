@@ -44,7 +44,10 @@ void LevelSettings::Describe(Engine::FieldList<LevelSettings>& fields) {
         .Field("_unLockTowers", &LevelSettings::_unLockTowers)
         .Field("_unLockIngredients", &LevelSettings::_unLockIngredients)
         .Field("_wavesCollection", &LevelSettings::_wavesCollection)
-        .Field("_playerLevelToProgressionIds", &LevelSettings::_playerLevelToProgressionIds);
+        .Field("_playerLevelToProgressionIds", &LevelSettings::_playerLevelToProgressionIds)
+        .Field("_winRewards", &LevelSettings::_winRewards)
+        .Field("_loseRewards", &LevelSettings::_loseRewards)
+        .Field("_chestRewards", &LevelSettings::_chestRewards);
 }
 
 } // namespace Features::GameLevel::Data

@@ -4,6 +4,7 @@
 #include "Features/GameLevel/Data/PlayerLevelToProgressionId.h"
 #include "Features/GameLevel/Data/Towers/InGameTowerLevelsSettings.h"
 #include "Features/GameLevel/Data/WavesCollection.h"
+#include "Features/Money/Data/Reward.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Assets/PrefabRef.h"
@@ -19,7 +20,8 @@ class LevelManagementService;
 namespace Features::GameLevel::Data {
 
 /// One level of a world: its template, its waves, the main point's health, the experience
-/// curve, the card presets by player level and the items a win unlocks. Authored as a settings file; the setters serve
+/// curve, the card presets by player level, the items a win unlocks and the rewards (the chest
+/// rewards mark the level on the menu's track). Authored as a settings file; the setters serve
 /// levels assembled in code.
 class LevelSettings final : public Engine::ScriptableObject {
   public:
@@ -39,6 +41,9 @@ class LevelSettings final : public Engine::ScriptableObject {
     const std::vector<PlayerLevelToProgressionId>& PlayerLevelToProgressionIds() const {
         return _playerLevelToProgressionIds;
     }
+    const std::vector<Money::Data::Reward>& WinRewards() const { return _winRewards; }
+    const std::vector<Money::Data::Reward>& LoseRewards() const { return _loseRewards; }
+    const std::vector<Money::Data::Reward>& ChestRewards() const { return _chestRewards; }
 
     /// The first entry for the player level. True only when it exists and names a step (a
     /// non-empty id); an entry with an empty id is still handed back.
@@ -67,6 +72,8 @@ class LevelSettings final : public Engine::ScriptableObject {
         _playerLevelToProgressionIds = std::move(entries);
     }
 
+    void SetChestRewards(std::vector<Money::Data::Reward> rewards) { _chestRewards = std::move(rewards); }
+
     static void Describe(Engine::FieldList<LevelSettings>& fields);
 
   private:
@@ -81,6 +88,9 @@ class LevelSettings final : public Engine::ScriptableObject {
     std::vector<Engine::Ref<Ingredients::InGameIngredientLevelsSettings>> _unLockIngredients;
     Data::WavesCollection _wavesCollection;
     std::vector<PlayerLevelToProgressionId> _playerLevelToProgressionIds;
+    std::vector<Money::Data::Reward> _winRewards;
+    std::vector<Money::Data::Reward> _loseRewards;
+    std::vector<Money::Data::Reward> _chestRewards;
 };
 
 } // namespace Features::GameLevel::Data

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Injection/TypeList.h"
 // Card generation for a level-up.
 //
 // The pools are the level's card preset for the player level when it has one (towers and
@@ -28,6 +29,7 @@ namespace Features::GameLevel::Services {
 
 class InGameCardsService final : public IInGameCardsService {
   public:
+    using Interfaces = Engine::TypeList<IInGameCardsService>;
     /// The level a newly built tower starts at.
     static constexpr int TARGET_TOWER_LEVEL = 1;
     /// The level a newly added ingredient starts at.

@@ -13,8 +13,9 @@ class LevelManagementService;
 class LevelLauncher {
   public:
     /// The level's template instantiated through `resolver` under `parent` (every component
-    /// injected before it wakes) at the parent's origin, then InitializeAndStartBattle. nullptr, with a warning, when
-    /// the level has no template.
+    /// injected before it wakes) at the parent's origin, then InitializeAndStartBattle. The
+    /// resolver must hold every service the level is injected with; a missing one throws and no
+    /// battle starts. nullptr, with a warning, when the level has no template.
     static LevelManagementService* InstantiateAndStartBattle(Engine::IObjectResolver& resolver,
                                                              Data::LevelSettings& levelSettings, int levelId,
                                                              int locationId, Engine::Transform* parent = nullptr);

@@ -6,8 +6,6 @@
 #include "Features/GameLevel/Data/CardDtos/UpgradeTowerInGameCardDto.h"
 #include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
-#include "Features/GameLevel/Services/Impl/AllItemsUnlockedCardItemsService.h"
-#include "Features/GameLevel/Services/InGameCardsService.h"
 #include "Features/UI/Popups/Fail/Views/IFailPopupView.h"
 #include "Features/UI/Popups/InGameLevelUp/Views/IInGameLevelUpPopupView.h"
 #include "Features/UI/Popups/Unlock/Views/Impl/UnlockPopupView.h"
@@ -91,21 +89,27 @@ Engine::Ref<Placements::SpawnTowerService> LevelManagementService::SpawnTowerSer
     return gameObject().GetComponent<Placements::SpawnTowerService>();
 }
 
-void LevelManagementService::Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-                                       std::shared_ptr<Engine::IObjectResolver> container,
-                                       std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade) {
+void LevelManagementService::Construct(
+    std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+    std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+    std::shared_ptr<Progression::IProgressionService> progressionService,
+    std::shared_ptr<Engine::IObjectResolver> container,
+    std::shared_ptr<IInGameCardsService> inGameCardsService,
+    std::shared_ptr<GameCore::Items::IGameItemsManagementService> gameItemsManagementService,
+    std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade) {
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");
+    _viewManagerService = Engine::ThrowIfNull(std::move(viewManagerService), "viewManagerService");
+    _progressionService = Engine::ThrowIfNull(std::move(progressionService), "progressionService");
     _container = Engine::ThrowIfNull(std::move(container), "container");
+    _inGameCardsService = Engine::ThrowIfNull(std::move(inGameCardsService), "inGameCardsService");
+    _gameItemsManagementService =
+        Engine::ThrowIfNull(std::move(gameItemsManagementService), "gameItemsManagementService");
     _analyticFacade = Engine::ThrowIfNull(std::move(analyticFacade), "analyticFacade");
     // A template can't name the game settings itself (the settings name the template, and the
     // content reader refuses reference cycles), so the scope's instance stands in.
     if (!_gameSettings.IsSet()) {
         _gameSettings = _container->TryResolve<Data::GameSettings>().get();
     }
-    _inGameCardsService = _container->TryResolve<IInGameCardsService>();
-    _viewManagerService = _container->TryResolve<UI::ViewManagement::IViewManagerService>();
-    _progressionService = _container->TryResolve<Progression::IProgressionService>();
-    _gameItemsManagementService = _container->TryResolve<GameCore::Items::IGameItemsManagementService>();
 }
 
 template <typename View, typename... Args> void LevelManagementService::OpenPopup(Args&&... args) {
@@ -131,19 +135,6 @@ Engine::Routine LevelManagementService::ShowUnlockPopupIfNeededAfterDelay(float 
     }
     _gameItemsManagementService->ReportItemPopupShown(ids);
     OpenPopup<UI::Popups::Unlock::Views::Impl::UnlockPopupView>(std::move(items));
-}
-
-std::shared_ptr<IInGameCardsService> LevelManagementService::CardsService() {
-    if (_inGameCardsService || !_gameSettings) {
-        return _inGameCardsService;
-    }
-    std::shared_ptr<IInGameCardItemsService> items =
-        _container ? _container->TryResolve<IInGameCardItemsService>() : nullptr;
-    if (!items) {
-        items = std::make_shared<Impl::AllItemsUnlockedCardItemsService>(_gameSettings);
-    }
-    _inGameCardsService = std::make_shared<InGameCardsService>(_gameSettings, std::move(items));
-    return _inGameCardsService;
 }
 
 void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameLevelSettings, int levelId,
@@ -183,10 +174,9 @@ void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameL
 }
 
 void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int playerLevel) {
-    const std::shared_ptr<IInGameCardsService> cardsService = CardsService();
     const Data::GameSettings* settings = _gameSettings.TryGet();
-    if (!cardsService || !settings) {
-        Engine::Log::Warning("LevelManagementService: no game settings; the level-up offers no card");
+    if (!_inGameCardsService || !settings) {
+        Engine::Log::Warning("LevelManagementService: no card service or game settings; the level-up offers no card");
         return;
     }
     const Placements::SpawnTowerService* spawner = SpawnTowerService().TryGet();
@@ -200,7 +190,7 @@ void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int p
             }
         }
     }
-    const IInGameCardsService::CardList cards = cardsService->GenerateCardsList(
+    const IInGameCardsService::CardList cards = _inGameCardsService->GenerateCardsList(
         levelSettings, playerLevel, settings->MaxCardsCount(), towers, towersWithIngredients,
         spawner && spawner->ContainsFreePlacement(), spawner && spawner->ContainsBuiltTowers());
     const Data::PlayerLevelToProgressionId* progression = nullptr;

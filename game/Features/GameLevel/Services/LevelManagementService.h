@@ -79,11 +79,14 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     Engine::Event<int, const IInGameCardsService::CardList&> LevelUpCardsOffered;
 
     /// Injection; the first missing dependency, in parameter order, is named in an
-    /// ArgumentNullError. Without game settings of its own the level takes the scope's. The card
-    /// service is the scope's when it registers one, else one over the game settings in which
-    /// every tower and ingredient type counts as unlocked.
+    /// ArgumentNullError. Without game settings of its own the level takes the scope's (a
+    /// template cannot name them: the settings name the template).
     void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+                   std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+                   std::shared_ptr<Progression::IProgressionService> progressionService,
                    std::shared_ptr<Engine::IObjectResolver> container,
+                   std::shared_ptr<IInGameCardsService> inGameCardsService,
+                   std::shared_ptr<GameCore::Items::IGameItemsManagementService> gameItemsManagementService,
                    std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade);
 
     /// Starts the battle of the level; `levelId` is the level's index within its world and
@@ -139,7 +142,6 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     void ClearCurrentLevelInternal();
     void SubscribeHotKeys();
     void HookStatsService(Engine::Ref<Services::InGameStatsService> statsService);
-    std::shared_ptr<IInGameCardsService> CardsService();
 
     void OnLevelUp(Data::LevelSettings& levelSettings, int playerLevel);
     void OnInGameCardClicked(Events::GlobalEvents::InGameCardClickedEvent& event);
@@ -155,7 +157,7 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
 
     Engine::Routine ShowUnlockPopupIfNeededAfterDelay(float delay);
     void OpenWinPopup();
-    /// Opens a popup when a view manager exists; a popup that cannot open is logged, the battle
+    /// Opens a popup through the view manager; a popup that cannot open is logged, the battle
     /// goes on.
     template <typename View, typename... Args> void OpenPopup(Args&&... args);
 
@@ -177,7 +179,8 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     Data::LevelState _levelState = Data::LevelState::NotStarted;
     std::shared_ptr<IInGameCardsService> _inGameCardsService;
     std::shared_ptr<Modules::Analytic::IAnalyticFacade> _analyticFacade;
-    // Taken from the scope when it has them: levels built by tools and tests run without views.
+    // Every injected service is checked before use all the same: a level assembled in code and
+    // never injected must not crash when it is driven.
     std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<GameCore::Items::IGameItemsManagementService> _gameItemsManagementService;

@@ -2,6 +2,7 @@
 
 #include "Core/Data/Constants.h"
 #include "Core/Services/Utils/RenderOrderUtil.h"
+#include "Features/ServiceLocator/GameSceneServiceLocator.h"
 #include "Features/Towers/Components/ATowerComponent.h"
 #include "Features/Towers/Components/AnimationsComponents/ATowerAnimationsComponent.h"
 #include "Features/Towers/Components/BulletsContainer.h"
@@ -30,6 +31,7 @@ void Tower::SetTower(ATowerComponent* towerComponent, BulletsContainer* bulletsC
     }
     _towerInfo.emplace(stringId, level);
     AdoptTowerComponent(*towerComponent, bulletsContainer, towerImage, false);
+    ReportTutorialStep(&GameLevel::Data::TutorialSettings::TowerSpawnGenericProgressionId);
 }
 
 void Tower::UpgradeTower(ATowerComponent* towerComponent, BulletsContainer* bulletsContainer, int level,
@@ -103,6 +105,7 @@ bool Tower::SetIngredient(Ingredients::ATowerIngredient* ingredient, const std::
     }
     _towerInfo->SetIngredient(ingredientStringId, ingredientLevel);
     AdoptIngredient(*ingredient, ingredientStringId, ingredientLevel, ingredientImage, false);
+    ReportTutorialStep(&GameLevel::Data::TutorialSettings::IngredientSpawnGenericProgressionId);
     return true;
 }
 
@@ -204,6 +207,8 @@ void Tower::RemoveIngredientModifiers(const Ingredients::ATowerIngredient& ingre
 
 void Tower::EnableForIngredientPlacement(bool isEnabled) {
     _towerMode = isEnabled ? Data::TowerMode::IngredientPlacement : Data::TowerMode::Default;
+    ReportTutorialStep(&GameLevel::Data::TutorialSettings::WaitForIngredientGenericProgressionId);
+    HandleTutorialConditions();
     SetPlacementAreas(isEnabled, !isEnabled);
     if (HasTower()) {
         SetSortingUnderBase(isEnabled ? SortingOrder::SelectedTowers : SortingOrder::Towers);
@@ -212,6 +217,7 @@ void Tower::EnableForIngredientPlacement(bool isEnabled) {
 
 void Tower::FinishIngredientPlacement() {
     _towerMode = Data::TowerMode::Default;
+    HandleTutorialConditions();
     SetPlacementAreas(false, false);
     if (HasTower()) {
         SetSortingUnderBase(SortingOrder::Towers);
@@ -279,6 +285,42 @@ void Tower::OnMainPointDamaged(Events::GlobalEvents::MainPointDamagedEvent&) {
     }
 }
 
+namespace {
+
+std::shared_ptr<Progression::IProgressionService> SceneProgression() {
+    const auto* locator = ServiceLocator::GameSceneServiceLocator::Instance();
+    return locator ? locator->Progression() : nullptr;
+}
+
+} // namespace
+
+void Tower::ReportTutorialStep(const std::string& (GameLevel::Data::TutorialSettings::*step)() const) const {
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    if (!settings) {
+        return;
+    }
+    const std::string& id = (settings->TutorialSettings().*step)();
+    if (id.empty()) {
+        return;
+    }
+    if (const auto progression = SceneProgression()) {
+        progression->ReportSingleProgressionEventExecuted(id);
+    }
+}
+
+void Tower::HandleTutorialConditions() {
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    if (!settings) {
+        return;
+    }
+    // Copied: the reports run handlers, which must not change the list under the loop.
+    const auto conditionsList = settings->TutorialSettings().ShowHandOnTowerTutorialConditions();
+    const auto progression = SceneProgression();
+    for (const auto& conditions : conditionsList) {
+        Progression::Components::DefaultTutorialHand::RunTutorialPass(conditions, _towerTutorialHand, progression);
+    }
+}
+
 void Tower::Assemble(const Parts& parts) {
     _team = parts.team;
     _towerContainer = parts.towerContainer;
@@ -288,6 +330,7 @@ void Tower::Assemble(const Parts& parts) {
     _statsComponent = parts.statsComponent;
     _gameSettings = parts.gameSettings;
     _findEnemyComponent = parts.findEnemyComponent;
+    _towerTutorialHand = parts.towerTutorialHand;
 }
 
 void Tower::Describe(Engine::FieldList<Tower>& fields) {
@@ -298,6 +341,7 @@ void Tower::Describe(Engine::FieldList<Tower>& fields) {
         .Field("_ingredientPlacementDisabledArea", &Tower::_ingredientPlacementDisabledArea)
         .Field("_statsComponent", &Tower::_statsComponent)
         .Field("_gameSettings", &Tower::_gameSettings)
+        .Field("_towerTutorialHand", &Tower::_towerTutorialHand)
         .Field("_findEnemyComponent", &Tower::_findEnemyComponent);
 }
 

@@ -13,11 +13,18 @@
 // the first SetTower, or with an absent component, is refused with an error in the log; so is
 // an ingredient before SetTower, an absent ingredient, or an ingredient upgrade on a tower
 // without one.
+//
+// Tutorial: the first build, a new ingredient and the start of ingredient placement report the
+// game settings' tutorial steps, and placement runs the tower hand pass over the settings'
+// tower conditions. Steps go to the game scene's progression service (through its locator, as
+// the conditions themselves read it); outside the game scene, or without settings, nothing is
+// reported and the hand stays as it is.
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Bots/Shared/ABattleObject.h"
 #include "Features/Bots/Shared/Team.h"
 #include "Features/Events/GlobalEvents.h"
 #include "Features/GameLevel/Data/GameSettings.h"
+#include "Features/Progression/Components/DefaultTutorialHand.h"
 #include "Features/Towers/Data/TowerInfo.h"
 #include "Features/Towers/Data/TowerMode.h"
 #include "engine/Assets/FieldList.h"
@@ -127,6 +134,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
         Engine::Ref<TowerStatsComponent> statsComponent;
         Engine::Ref<GameLevel::Data::GameSettings> gameSettings;
         Engine::Ref<ATowerFindEnemyComponent> findEnemyComponent;
+        Engine::Ref<Progression::Components::DefaultTutorialHand> towerTutorialHand;
     };
     void Assemble(const Parts& parts);
     /// The spawner hands its level's settings to a base whose template names none (a template
@@ -148,6 +156,8 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     void SetPlacementAreas(bool enabledShown, bool disabledShown);
     void SetSortingUnderBase(int sortingOrder);
     void OnMainPointDamaged(Events::GlobalEvents::MainPointDamagedEvent&);
+    void ReportTutorialStep(const std::string& (GameLevel::Data::TutorialSettings::*step)() const) const;
+    void HandleTutorialConditions();
 
     Bots::Shared::Team _team = Bots::Shared::Team::PlayerTeam;
     Engine::Ref<Engine::Transform> _towerContainer;
@@ -156,6 +166,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     Engine::Ref<Engine::GameObject> _ingredientPlacementDisabledArea;
     Engine::Ref<TowerStatsComponent> _statsComponent;
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
+    Engine::Ref<Progression::Components::DefaultTutorialHand> _towerTutorialHand;
     Engine::Ref<ATowerFindEnemyComponent> _findEnemyComponent;
     Engine::Ref<ATowerComponent> _towerComponent;
     Engine::Ref<Ingredients::ATowerIngredient> _ingredientObject;

@@ -3,11 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Features/Bots/BotClasses.h"
+#include "Features/GameClasses.h"
 #include "Features/GameLevel/BattleFixture.h"
-#include "Features/GameLevel/GameLevelClasses.h"
 #include "Features/GameLevel/Services/LevelLauncher.h"
-#include "Features/MainPoints/MainPointClasses.h"
 #include "engine/Assets/AssetDatabase.h"
 
 using namespace GameLevelTests;
@@ -18,9 +16,8 @@ class ShippedLevelDefenceTest : public GameTests::GameTest {
 protected:
     ShippedLevelDefenceTest() {
         Engine::AssetDatabase::SetRoot(std::string(VELMORINE_SOURCE_DIR) + "/assets");
-        Features::GameLevel::RegisterGameLevelClasses();
-        Features::Bots::RegisterBotClasses();
-        Features::MainPoints::RegisterMainPointClasses();
+        // The shipped settings reach into every feature's content (rewards, views, items).
+        Features::RegisterGameClasses();
     }
     ~ShippedLevelDefenceTest() override { Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot); }
 };
@@ -31,11 +28,7 @@ TEST_F(ShippedLevelDefenceTest, TheFirstLevelIsLostWithoutATower) {
     auto bus = std::make_shared<CountingEventBus>();
     auto analytics = std::make_shared<RecordingAnalytics>();
     auto& settings = *Engine::AssetDatabase::Load<Data::GameSettings>("Settings/GameSettings.json");
-    Engine::ContainerBuilder builder;
-    builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
-    builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(analytics);
-    builder.RegisterInstance(Engine::Ref<Data::GameSettings>(&settings));
-    auto container = builder.Build();
+    auto container = LevelContainer(bus, analytics, GameTests::LevelServices{}, &settings);
 
     Services::LevelManagementService* level = Services::LevelLauncher::InstantiateAndStartBattle(*container, settings, 0, 0);
     ASSERT_NE(level, nullptr);

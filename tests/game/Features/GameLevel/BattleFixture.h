@@ -1,6 +1,7 @@
 #pragma once
-// A level assembled in code, with a test bot, a bus that counts its handlers and a recording
-// analytics facade, so that the battle flow runs without the shipped content.
+// A level assembled in code, with a test bot, a bus that counts its handlers, a recording
+// analytics facade and recording scope services, so that the battle flow runs without the
+// shipped content.
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Bots/BotCommandsComponents/BotCommandReceiver.h"
 #include "Features/Bots/MainComponents/ABattleBot.h"
@@ -12,6 +13,7 @@
 #include "Features/MainPoints/MainPoint.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "Support/GameTest.h"
+#include "Support/LevelServiceDoubles.h"
 #include "engine/Assets/ClassRegistry.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Injection/Container.h"
@@ -139,6 +141,18 @@ inline Engine::PrefabRef<ABot> MakeBotPrefab() {
     return Engine::PrefabRef<ABot>(Engine::CreateObject<Engine::Prefab>(tree->file, tree));
 }
 
+/// A resolver holding everything a level is injected with.
+inline std::shared_ptr<Engine::Container> LevelContainer(const std::shared_ptr<Core::Services::Events::IEventBus>& bus,
+                                                         const std::shared_ptr<Modules::Analytic::IAnalyticFacade>& analytics,
+                                                         const GameTests::LevelServices& services,
+                                                         Engine::Ref<Data::GameSettings> gameSettings) {
+    Engine::ContainerBuilder builder;
+    builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
+    builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(analytics);
+    services.Register(builder, gameSettings);
+    return builder.Build();
+}
+
 inline Data::WaveSettings Wave(Data::WaveType type, float duration, std::vector<Data::WaveItemSettings> items) {
     return Data::WaveSettings(type, duration, std::move(items));
 }
@@ -147,6 +161,7 @@ class BattleFixture : public GameTests::GameTest {
   protected:
     std::shared_ptr<CountingEventBus> bus = std::make_shared<CountingEventBus>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    GameTests::LevelServices services;
     std::shared_ptr<Engine::Container> container;
     Engine::PrefabRef<ABot> botPrefab = MakeBotPrefab();
     Data::GameSettings* gameSettings = Engine::CreateObject<Data::GameSettings>();
@@ -165,10 +180,7 @@ class BattleFixture : public GameTests::GameTest {
     int losses = 0;
 
     BattleFixture() {
-        Engine::ContainerBuilder builder;
-        builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
-        builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(analytics);
-        container = builder.Build();
+        container = LevelContainer(bus, analytics, services, gameSettings);
         levelObject = Engine::GameObject::Create("Level");
         level = levelObject->AddComponent<Services::LevelManagementService>();
         spawner = levelObject->AddComponent<Services::SpawnBotsService>();

@@ -30,6 +30,12 @@ void DialogueService::Construct(std::shared_ptr<Progression::IProgressionService
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");
 }
 
+const Data::DialogueSettings& DialogueService::DialogueSettings() const {
+    static const Data::DialogueSettings none;
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    return settings ? settings->DialogueSettings() : none;
+}
+
 void DialogueService::OnEnable() {
     if (_eventBus) {
         _eventBus->Subscribe<ProgressionEventExecutedEvent>(
@@ -48,8 +54,11 @@ void DialogueService::OnProgressionEventExecuted(ProgressionEventExecutedEvent& 
     if (event.ProgressionId.empty() || !_progressionService) {
         return;
     }
+    if (!_gameSettings) {
+        return;
+    }
     const Data::DialogueEntryData* found = nullptr;
-    if (!_dialogueSettings.TryGetDialog(event.ProgressionId, found)) {
+    if (!DialogueSettings().TryGetDialog(event.ProgressionId, found)) {
         return;
     }
     const std::string& shownId = found->DialogueShownSingleProgressionId();

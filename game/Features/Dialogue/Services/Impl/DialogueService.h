@@ -3,12 +3,14 @@
 // dialogue's own "shown" step is not, the service reports the shown step and, at the end of
 // the next frame (two frame ends later), hands the dialogue to the active dialogue container
 // of the greatest priority. With no container the dialogue is dropped; it stays marked as shown.
+// The dialogues come from the game settings that the scene names; without them none plays.
 #include <memory>
 
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Dialogue/Data/DialogueSettings.h"
 #include "Features/Dialogue/Services/IDialogueService.h"
 #include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/Progression/IProgressionService.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Injection/Injectable.h"
@@ -26,21 +28,23 @@ class DialogueService final : public Engine::Injectable<DialogueService, Engine:
     void Construct(std::shared_ptr<Progression::IProgressionService> progressionService,
                    std::shared_ptr<Core::Services::Events::IEventBus> eventBus);
 
-    const Data::DialogueSettings& DialogueSettings() const { return _dialogueSettings; }
-    void SetDialogueSettings(Data::DialogueSettings settings) { _dialogueSettings = std::move(settings); }
+    /// The dialogues in play: the game settings' ones; an empty set while there are none.
+    const Data::DialogueSettings& DialogueSettings() const;
+    const Engine::Ref<GameLevel::Data::GameSettings>& GameSettings() const { return _gameSettings; }
+    void SetGameSettings(Engine::Ref<GameLevel::Data::GameSettings> gameSettings) { _gameSettings = gameSettings; }
 
     void OnEnable() override;
     void OnDisable() override;
 
     static void Describe(Engine::FieldList<DialogueService>& fields) {
-        fields.Field("_dialogueSettings", &DialogueService::_dialogueSettings);
+        fields.Field("_gameSettings", &DialogueService::_gameSettings);
     }
 
   private:
     void OnProgressionEventExecuted(Events::GlobalEvents::ProgressionEventExecutedEvent& event);
     Engine::Routine StartDialogueDelayed(Data::DialogueEntryData entry);
 
-    Data::DialogueSettings _dialogueSettings;
+    Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
 };

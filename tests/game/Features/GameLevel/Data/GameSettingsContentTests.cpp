@@ -1,16 +1,18 @@
-#include "Features/Bots/BotClasses.h"
+#include "Features/GameClasses.h"
 #include "Features/GameLevel/BattleFixture.h"
 #include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
-#include "Features/GameLevel/GameLevelClasses.h"
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/LevelLauncher.h"
-#include "Features/MainPoints/MainPointClasses.h"
 #include "Features/Towers/Components/Tower.h"
 #include "Features/Towers/Components/TowerPlacementComponent.h"
+#include "Features/UI/Popups/Win/Views/IWinPopupView.h"
 #include "engine/Assets/AssetDatabase.h"
+#include "engine/Assets/ContentReader.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -25,9 +27,8 @@ class GameSettingsContentTest : public GameTests::GameTest {
   protected:
     GameSettingsContentTest() {
         Engine::AssetDatabase::SetRoot(std::string(VELMORINE_SOURCE_DIR) + "/assets");
-        Features::GameLevel::RegisterGameLevelClasses();
-        Features::Bots::RegisterBotClasses();
-        Features::MainPoints::RegisterMainPointClasses();
+        // The shipped settings reach into every feature's content (rewards, views, items).
+        Features::RegisterGameClasses();
     }
     ~GameSettingsContentTest() override { Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot); }
 
@@ -119,11 +120,7 @@ TEST_F(GameSettingsContentTest, ShippedTowerTypesCarryCardDataForEveryLevelThatE
 TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesSpawnBots) {
     auto bus = std::make_shared<CountingEventBus>();
     auto analytics = std::make_shared<RecordingAnalytics>();
-    Engine::ContainerBuilder builder;
-    builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
-    builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(analytics);
-    builder.RegisterInstance(Engine::Ref<Data::GameSettings>(&LoadSettings()));
-    auto container = builder.Build();
+    auto container = LevelContainer(bus, analytics, GameTests::LevelServices{}, &LoadSettings());
     std::vector<int> announced;
     bus->Subscribe<GlobalEvents::WaveStartedEvent>(
         [&](GlobalEvents::WaveStartedEvent& event) { announced.push_back(event.WaveIndex()); });
@@ -148,11 +145,7 @@ TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesS
 // the shipped level's first placement.
 TEST_F(GameSettingsContentTest, ShippedFirstOfferBuildsTheShippedTowerThroughTheCardClick) {
     auto bus = std::make_shared<CountingEventBus>();
-    Engine::ContainerBuilder builder;
-    builder.RegisterInstance<Core::Services::Events::IEventBus>(bus);
-    builder.RegisterInstance<Modules::Analytic::IAnalyticFacade>(std::make_shared<RecordingAnalytics>());
-    builder.RegisterInstance(Engine::Ref<Data::GameSettings>(&LoadSettings()));
-    auto container = builder.Build();
+    auto container = LevelContainer(bus, std::make_shared<RecordingAnalytics>(), GameTests::LevelServices{}, &LoadSettings());
     Services::LevelManagementService* level =
         Services::LevelLauncher::InstantiateAndStartBattle(*container, LoadSettings(), 0, 0);
     ASSERT_NE(level, nullptr);
@@ -174,6 +167,40 @@ TEST_F(GameSettingsContentTest, ShippedFirstOfferBuildsTheShippedTowerThroughThe
     EXPECT_EQ(tower.TowerInfo()->Level(), 1);
     EXPECT_TRUE(tower.TowerComponent());
     EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+// The win popup lists what the level unlocks: its towers first, then its ingredients, each in
+// list order with its name, identifier and win-popup visual.
+TEST_F(GameSettingsContentTest, WinPopupListsTheUnlockedTowersThenIngredients) {
+    std::ifstream file(std::string(VELMORINE_SOURCE_DIR) + "/assets/Settings/Levels/Level_1.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::json document = Engine::ContentReader::Parse(text.str(), "Tests/UnlockingLevel.json");
+    document["fields"]["_unLockTowers"] = {"Settings/Towers/LaserTower.json", "Settings/Towers/ArtilleryTower.json"};
+    document["fields"]["_unLockIngredients"] = {"Settings/Ingredients/FrostCrystal.json"};
+    auto* levelSettings =
+        dynamic_cast<Data::LevelSettings*>(Engine::ContentReader::ReadAsset(document, "Tests/UnlockingLevel.json"));
+    ASSERT_NE(levelSettings, nullptr);
+    auto bus = std::make_shared<CountingEventBus>();
+    GameTests::LevelServices services;
+    auto container = LevelContainer(bus, std::make_shared<RecordingAnalytics>(), services, &LoadSettings());
+    ASSERT_NE(Services::LevelLauncher::InstantiateAndStartBattle(*container, *levelSettings, 0, 0), nullptr);
+
+    bus->Publish(GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent{});
+
+    const auto popups = services.views->ArgumentsOf<Features::UI::Popups::Win::Views::IWinPopupView>();
+    ASSERT_EQ(popups.size(), 1u);
+    const auto* unlocked =
+        Features::ViewManagement::ViewArgument<std::vector<Features::GameCore::Data::UnlockItemViewDto>>(popups[0], 0);
+    ASSERT_NE(unlocked, nullptr);
+    std::vector<std::string> shown;
+    for (const auto& item : *unlocked) {
+        shown.push_back(item.ItemName() + "/" + item.ItemStringId());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Lancer/LaserTower", "Mortar Nest/ArtilleryTower",
+                                               "Frost Crystal/FrostCrystal"}));
+    ASSERT_EQ(unlocked->size(), 3u);
+    EXPECT_EQ(unlocked->front().ItemViewPrefab(), levelSettings->UnLockTowers().front()->WinPopupVisualObjectPrefab());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Features/GameLevel/Services/InGameStatsService.h"
 #include "Features/Towers/Components/BulletsContainer.h"
 #include "Features/Towers/Components/TowerPlacementComponent.h"
+#include "Features/UI/Popups/InGameLevelUp/Views/IInGameLevelUpPopupView.h"
 #include "engine/Runtime/Runtime.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 using namespace GameLevelTests;
 using Data::WaveType;
 using Features::GameLevel::Placements::SpawnTowerService;
+using Features::UI::Popups::InGameLevelUp::Views::IInGameLevelUpPopupView;
 
 namespace {
 
@@ -80,6 +82,14 @@ TEST_F(LevelManagementCardsTest, FirstLevelUpOffersBuildCardsAndAClickBuildsOnTh
     std::vector<std::string> texts = Texts(offers[0].cards);
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"BuildNewTower:Cannon", "BuildNewTower:Laser"}));
+    const auto popups = services.views->ArgumentsOf<IInGameLevelUpPopupView>();
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_EQ(popups[0].size(), 2u);
+    const int* popupLevel = Features::ViewManagement::ViewArgument<int>(popups[0], 0);
+    const CardList* popupCards = Features::ViewManagement::ViewArgument<CardList>(popups[0], 1);
+    ASSERT_TRUE(popupLevel && popupCards);
+    EXPECT_EQ(*popupLevel, 1);
+    EXPECT_EQ(*popupCards, offers[0].cards) << "the popup shows the very cards offered";
 
     Click(offers[0].cards[0]);
 
@@ -135,13 +145,17 @@ struct NoOfferCase {
 
 class NoOfferTest : public LevelManagementCardsTest, public ::testing::WithParamInterface<NoOfferCase> {};
 
-TEST_P(NoOfferTest, LevelUpWithoutACardOffersNothing) {
+// The level-up's progression step is reported all the same.
+TEST_P(NoOfferTest, LevelUpWithoutACardOffersNothingButReportsItsStep) {
     gameSettings->SetMaxCardsCount(GetParam().maxCards);
+    levelSettings->SetPlayerLevelToProgressionIds({GameLevelData::PlayerLevelToProgressionId(2, "Second")});
     Level(GetParam().placements, {TowerType("Cannon", {1}, cannonPrefab)});
     driver.RunForSeconds(2.1);
     Reward(15.0f);
     EXPECT_EQ(level->InGameStatsService()->PlayerLevel(), 2);
     EXPECT_TRUE(offers.empty());
+    EXPECT_TRUE(services.views->requests.empty());
+    EXPECT_EQ(services.progression->reported, std::vector<std::string>{"Second"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoOfferTest,

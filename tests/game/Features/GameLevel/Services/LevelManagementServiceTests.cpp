@@ -1,11 +1,16 @@
 #include "Features/GameLevel/BattleFixture.h"
+#include "Features/UI/Popups/Fail/Views/IFailPopupView.h"
+#include "Features/UI/Popups/Unlock/Views/Impl/UnlockPopupView.h"
+#include "Features/UI/Popups/Win/Views/IWinPopupView.h"
 
 #include <gtest/gtest.h>
 
 using namespace GameLevelTests;
 using Data::LevelState;
 using Data::WaveType;
+using Features::GameCore::Data::UnlockItemViewDto;
 namespace HotKeys = GlobalEvents::HotKeyEvents;
+namespace Popups = Features::UI::Popups;
 
 namespace {
 
@@ -26,7 +31,54 @@ TEST_F(LevelManagementServiceTest, WinIsReportedOnceAndAWonLevelCannotFail) {
     EXPECT_EQ(losses, 0);
     EXPECT_EQ(level->LevelState(), LevelState::Completed);
     EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "a level starts once"));
+    const auto winPopups = services.views->ArgumentsOf<Popups::Win::Views::IWinPopupView>();
+    ASSERT_EQ(winPopups.size(), 1u);
+    const auto* unlocked = Features::ViewManagement::ViewArgument<std::vector<UnlockItemViewDto>>(winPopups[0], 0);
+    ASSERT_NE(unlocked, nullptr);
+    EXPECT_TRUE(unlocked->empty()) << "the level unlocks nothing";
+    EXPECT_EQ(services.views->requests.size(), 1u) << "no fail popup after the win";
 }
+
+struct UnlockCase {
+    const char* name;
+    std::vector<std::string> flaggedIds;
+};
+
+class UnlockPopupTest : public BattleFixture, public ::testing::WithParamInterface<UnlockCase> {};
+
+// Items flagged for the popup are shown 1 s after the start and reported shown, in list order;
+// without any, no popup opens and nothing is reported.
+TEST_P(UnlockPopupTest, FlaggedItemsOpenTheUnlockPopupOneSecondAfterTheStart) {
+    for (const std::string& id : GetParam().flaggedIds) {
+        services.items->popupItems.push_back(UnlockItemViewDto::Build("Name " + id, id, {}));
+    }
+    Start({Wave(WaveType::Default, 100.0f, {Bots(1, 1000.0f)})});
+    driver.RunForSeconds(0.9);
+    EXPECT_TRUE(services.views->requests.empty());
+
+    driver.RunForSeconds(0.2);
+
+    const auto popups = services.views->ArgumentsOf<Popups::Unlock::Views::Impl::UnlockPopupView>();
+    if (GetParam().flaggedIds.empty()) {
+        EXPECT_TRUE(popups.empty());
+        EXPECT_TRUE(services.items->popupReports.empty());
+        return;
+    }
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_EQ(popups[0].size(), 1u);
+    const auto* shown = Features::ViewManagement::ViewArgument<std::vector<UnlockItemViewDto>>(popups[0], 0);
+    ASSERT_NE(shown, nullptr);
+    std::vector<std::string> shownIds;
+    for (const UnlockItemViewDto& item : *shown) {
+        shownIds.push_back(item.ItemStringId());
+    }
+    EXPECT_EQ(shownIds, GetParam().flaggedIds);
+    EXPECT_EQ(services.items->popupReports, std::vector<std::vector<std::string>>{GetParam().flaggedIds});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnlockPopupTest,
+                         ::testing::Values(UnlockCase{"None", {}}, UnlockCase{"Two", {"LaserTower", "FrostCrystal"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelManagementServiceTest, MainPointStartsWithTheLevelsHealthAndItsHitsArePublished) {
     int damagedEvents = 0;
@@ -61,30 +113,30 @@ TEST_F(LevelManagementServiceTest, DestroyingTheLevelLeavesNoHandlerOnTheBusOrTh
     EXPECT_EQ(outsideMainPoint->OnDamaged.Count(), 0u);
 }
 
-struct ConstructCase {
-    bool eventBus;
-    bool container;
-    bool analyticFacade;
-    const char* named;
-};
+class LevelManagementConstructTest : public BattleFixture, public ::testing::WithParamInterface<int> {};
 
-class LevelManagementConstructTest : public BattleFixture, public ::testing::WithParamInterface<ConstructCase> {};
-
+// The parameter is how many leading dependencies are given; the next one is named.
 TEST_P(LevelManagementConstructTest, FirstMissingDependencyIsNamed) {
-    const ConstructCase missing = GetParam();
+    static const char* const names[] = {"eventBus",           "viewManagerService",         "progressionService",
+                                        "container",          "inGameCardsService",         "gameItemsManagementService",
+                                        "analyticFacade"};
+    const int given = GetParam();
+    auto pick = [given](int index, auto service) { return index < given ? service : nullptr; };
     try {
-        level->Construct(missing.eventBus ? bus : nullptr, missing.container ? container : nullptr,
-                         missing.analyticFacade ? analytics : nullptr);
+        level->Construct(pick(0, std::shared_ptr<Core::Services::Events::IEventBus>(bus)),
+                         pick(1, std::shared_ptr<Features::UI::ViewManagement::IViewManagerService>(services.views)),
+                         pick(2, std::shared_ptr<Features::Progression::IProgressionService>(services.progression)),
+                         pick(3, std::shared_ptr<Engine::IObjectResolver>(container)),
+                         pick(4, container->Resolve<Services::IInGameCardsService>()),
+                         pick(5, std::shared_ptr<Features::GameCore::Items::IGameItemsManagementService>(services.items)),
+                         pick(6, std::shared_ptr<Modules::Analytic::IAnalyticFacade>(analytics)));
         FAIL() << "no error";
     } catch (const Engine::ArgumentNullError& error) {
-        EXPECT_EQ(error.ParamName(), missing.named);
+        EXPECT_EQ(error.ParamName(), names[given]);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelManagementConstructTest,
-                         ::testing::Values(ConstructCase{false, false, false, "eventBus"},
-                                           ConstructCase{true, false, false, "container"},
-                                           ConstructCase{true, true, false, "analyticFacade"}));
+INSTANTIATE_TEST_SUITE_P(Cases, LevelManagementConstructTest, ::testing::Range(0, 7));
 
 struct FailCase {
     double failAfterSeconds;
@@ -113,6 +165,10 @@ TEST_P(LevelFailTest, FallenMainPointFailsWithTheWaveReachedAndTheLevelIsNeverWo
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(level->LevelState(), LevelState::Failed);
     EXPECT_TRUE(spawner->LevelCompleted());
+    const auto failPopups = services.views->ArgumentsOf<Popups::Fail::Views::IFailPopupView>();
+    ASSERT_EQ(failPopups.size(), 1u);
+    EXPECT_TRUE(failPopups[0].empty());
+    EXPECT_TRUE(services.views->ArgumentsOf<Popups::Win::Views::IWinPopupView>().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelFailTest, ::testing::Values(FailCase{1.0, 0}, FailCase{3.0, 1}, FailCase{6.0, 3}));

@@ -1,3 +1,5 @@
+#include "Features/GameLevel/Data/GameSettings.h"
+#include "engine/Assets/ContentReader.h"
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -108,15 +110,20 @@ TEST_F(MainViewContentTest, TheShippedDialoguePartsLoad) {
     auto* container = Engine::AssetDatabase::Load<Engine::Prefab>("Prefabs/Views/DialogueContainer.prefab.json");
     EXPECT_TRUE(container->RootHas<Features::UI::MainViews::Game::Components::DialogueContainerComponent>());
 
-    // The service's dialogues as the game scene authors them.
-    Engine::Prefab* scene = MainViewTests::ReadPrefab(R"({"root": {"name": "Dialogues", "components": [
-        {"type": "DialogueService", "fields": {"_dialogueSettings": {"_dialogus": [
+    // The dialogues as the game settings author them, read by the game scene's service.
+    const std::string file = "Tests/DialogueGameSettings.json";
+    auto* settings = dynamic_cast<Features::GameLevel::Data::GameSettings*>(Engine::ContentReader::ReadAsset(
+        Engine::ContentReader::Parse(R"({"type": "GameSettings", "fields": {"_dialogueSettings": {"_dialogus": [
           {"_progressionIdToShowDialogue": "first_tower", "_dialogueShownSingleProgressionId": "first_tower_talk",
            "_pauseGame": false, "_delayBeforeStart": 0.5, "_closeOnInactivityDelay": 8,
            "_phrases": [{"_speakerName": "Guide", "_dialogueText": "Build here!",
-                         "_dialogueUIPrefab": "Prefabs/Views/DialoguePhrase.prefab.json"}]}]}}}]}})",
-                                                      "Tests/Dialogues.prefab.json");
-    auto* service = Engine::Instantiate<Features::Dialogue::Services::Impl::DialogueService>(*scene);
+                         "_dialogueUIPrefab": "Prefabs/Views/DialoguePhrase.prefab.json"}]}]}}})",
+                                     file),
+        file));
+    ASSERT_NE(settings, nullptr);
+    auto* service =
+        Engine::GameObject::Create("Dialogues")->AddComponent<Features::Dialogue::Services::Impl::DialogueService>();
+    service->SetGameSettings(settings);
     const auto& entries = service->DialogueSettings().DialogueEntries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_FALSE(entries[0].PauseGame());

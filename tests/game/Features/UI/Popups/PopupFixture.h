@@ -1,6 +1,7 @@
 #pragma once
 // Popups opened as the view factory opens them (injected before they wake, then SetData), with
 // recording stand-ins for the progression and time services and the real event bus.
+#include "Features/GameClasses.h"
 #include "Core/Services/Events/Impl/EventBus.h"
 #include "Core/Services/TimeManagement/ITimeScaleManagementService.h"
 #include "Features/GameLevel/Components/CardViewFixture.h"
@@ -65,7 +66,7 @@ class PopupTest : public GameTests::GameTest {
   protected:
     PopupTest() {
         Engine::AssetDatabase::SetRoot(std::string(VELMORINE_SOURCE_DIR) + "/assets");
-        Features::UI::Popups::RegisterPopupClasses();
+        Features::RegisterGameClasses(); // the shipped popups name the shipped settings
     }
     ~PopupTest() override { Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot); }
 

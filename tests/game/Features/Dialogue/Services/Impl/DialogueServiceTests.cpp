@@ -2,6 +2,7 @@
 
 #include "Features/Dialogue/DialogueFixture.h"
 #include "Features/Dialogue/Services/Impl/DialogueService.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 
 using Features::Dialogue::Data::DialogueSettings;
 using Features::Dialogue::Services::Impl::DialogueService;
@@ -14,7 +15,9 @@ class DialogueServiceTest : public DialogueTests::DialogueTest {
         Engine::ConstructionScope scope;
         auto* service = Engine::GameObject::Create("Dialogues")->AddComponent<DialogueService>();
         service->Construct(progression, bus);
-        service->SetDialogueSettings(DialogueSettings(std::move(entries)));
+        auto* settings = Engine::CreateObject<Features::GameLevel::Data::GameSettings>();
+        settings->SetDialogueSettings(DialogueSettings(std::move(entries)));
+        service->SetGameSettings(settings);
         return service;
     }
 };
@@ -75,6 +78,15 @@ TEST_F(DialogueServiceTest, WithNoContainerTheDialogueIsDroppedButStaysShown) {
     auto* container = MakeContainer(1);
     bus->Publish(Features::Events::GlobalEvents::ProgressionEventExecutedEvent("intro"));
     driver.Step(3);
+    EXPECT_FALSE(container->HasCurrentDialogue());
+}
+
+TEST_F(DialogueServiceTest, WithoutGameSettingsNoDialoguePlaysAndNothingIsMarkedShown) {
+    MakeService({Entry("intro", "intro_shown", {"Hello"})})->SetGameSettings({});
+    auto* container = MakeContainer(1);
+    progression->ReportSingleProgressionEventExecuted("intro");
+    driver.Step(4);
+    EXPECT_EQ(progression->executed, (std::vector<std::string>{"intro"}));
     EXPECT_FALSE(container->HasCurrentDialogue());
 }
 

@@ -12,34 +12,16 @@ namespace Features::UI::Main::Menu::Views::Impl {
 using GameLevel::Data::LevelSettings;
 using GameLevel::Data::WorldSettings;
 
-namespace {
-
-/// Maps the level's chest rewards when its settings carry them (ChestRewards()) and they are
-/// not empty; a level without them adds nothing.
-template <typename Level>
-void AddChestRewards([[maybe_unused]] Components::LocationProgressSlider::IndexToRewards& chests,
-                     [[maybe_unused]] int index, const Level& level) {
-    if constexpr (requires { level.ChestRewards(); }) {
-        const auto& rewards = level.ChestRewards();
-        if (!rewards.empty()) {
-            chests.emplace(index, std::vector<Money::Data::Reward>(rewards.begin(), rewards.end()));
-        }
-    }
-}
-
-} // namespace
-
 void MenuView::Describe(Engine::FieldList<MenuView>& fields) {
     fields.Inherit<Features::ViewManagement::ABaseViewComponent>()
         .Field("_worldName", &MenuView::_worldName)
         .Field("_levelName", &MenuView::_levelName)
+        .Field("_gameSettings", &MenuView::_gameSettings)
         .Field("_startGameButton", &MenuView::_startGameButton)
         .Field("_settingsPopupButton", &MenuView::_settingsPopupButton)
         .Field("_levelBackgroundContainer", &MenuView::_levelBackgroundContainer)
         .Field("_menuTutorialHand", &MenuView::_menuTutorialHand)
-        .Field("_locationProgressSlider", &MenuView::_locationProgressSlider)
-        .Field("_openMenuGenericProgressionId", &MenuView::_openMenuGenericProgressionId)
-        .Field("_showHandOnMenuTutorialConditions", &MenuView::_showHandOnMenuTutorialConditions);
+        .Field("_locationProgressSlider", &MenuView::_locationProgressSlider);
 }
 
 void MenuView::Construct(std::shared_ptr<GameCore::Locations::ILocationManagementService> locationManagementService) {
@@ -88,14 +70,22 @@ void MenuView::PlaceLevelBackground(const LevelSettings* level) {
 }
 
 void MenuView::RunMenuTutorial() {
-    const auto& progression = ProgressionService();
-    if (!_openMenuGenericProgressionId.empty() && progression) {
-        progression->ReportSingleProgressionEventExecuted(_openMenuGenericProgressionId);
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    if (!settings) {
+        Engine::Log::Error("MenuView " + gameObject().name() + ": the template has no game settings; no menu tutorial");
+        return;
     }
-    if (!_showHandOnMenuTutorialConditions.empty() && !_menuTutorialHand) {
+    const GameLevel::Data::TutorialSettings& tutorial = settings->TutorialSettings();
+    const auto& progression = ProgressionService();
+    if (!tutorial.OpenMenuGenericProgressionId().empty() && progression) {
+        progression->ReportSingleProgressionEventExecuted(tutorial.OpenMenuGenericProgressionId());
+    }
+    // Copied: the reports below run handlers, which must not change the list under the loop.
+    const auto conditionsList = tutorial.ShowHandOnMenuTutorialConditions();
+    if (!conditionsList.empty() && !_menuTutorialHand) {
         Engine::Log::Error("MenuView " + gameObject().name() + ": menu tutorial conditions but no tutorial hand");
     }
-    for (const auto& conditions : _showHandOnMenuTutorialConditions) {
+    for (const auto& conditions : conditionsList) {
         Progression::Components::DefaultTutorialHand::RunTutorialPass(conditions, _menuTutorialHand, progression);
     }
 }
@@ -104,8 +94,9 @@ Components::LocationProgressSlider::IndexToRewards MenuView::BuildChestMap(const
     Components::LocationProgressSlider::IndexToRewards chests;
     const auto& levels = world.Levels();
     for (std::size_t k = 0; k < levels.size(); ++k) {
-        if (const LevelSettings* level = levels[k].TryGet()) {
-            AddChestRewards(chests, static_cast<int>(k), *level);
+        const LevelSettings* level = levels[k].TryGet();
+        if (level && !level->ChestRewards().empty()) {
+            chests.emplace(static_cast<int>(k), level->ChestRewards());
         }
     }
     return chests;

@@ -5,15 +5,16 @@
 // start button publishes BattleStartButtonClickedEvent (the game-scene flow then starts the
 // battle, whose display closes the menu); the settings button opens the menu settings popup.
 //
-// The tutorial step and hand conditions are authored on the menu template; the chest rewards
-// come from each level's settings when those carry them (ChestRewards()).
+// The tutorial step and hand conditions come from the game settings' tutorial settings (the
+// template names the settings asset; without it the menu runs no tutorial and says so); the
+// chest rewards come from each level's settings.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Features/GameCore/Locations/ILocationManagementService.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/Progression/Components/DefaultTutorialHand.h"
-#include "Features/Progression/Data/TutorialConditions.h"
 #include "Features/UI/Main/Menu/Components/LocationProgressSlider.h"
 #include "Features/UI/Main/Menu/Views/IMenuView.h"
 #include "Features/ViewManagement/ABaseViewComponent.h"
@@ -39,6 +40,8 @@ class MenuView final : public Engine::Injectable<MenuView, Features::ViewManagem
     /// The chest map of a world: each level index whose level has a non-empty chest reward list.
     static Components::LocationProgressSlider::IndexToRewards BuildChestMap(const GameLevel::Data::WorldSettings& world);
 
+    void SetGameSettings(Engine::Ref<GameLevel::Data::GameSettings> gameSettings) { _gameSettings = gameSettings; }
+
     void Start() override;
     void OnDestroy() override;
 
@@ -54,13 +57,12 @@ class MenuView final : public Engine::Injectable<MenuView, Features::ViewManagem
 
     Engine::Ref<Engine::Text> _worldName;
     Engine::Ref<Engine::Text> _levelName;
+    Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     Engine::Ref<Engine::Button> _startGameButton;
     Engine::Ref<Engine::Button> _settingsPopupButton;
     Engine::Ref<Engine::Transform> _levelBackgroundContainer;
     Engine::Ref<Progression::Components::DefaultTutorialHand> _menuTutorialHand;
     Engine::Ref<Components::LocationProgressSlider> _locationProgressSlider;
-    std::string _openMenuGenericProgressionId;
-    std::vector<Progression::Data::TutorialConditions> _showHandOnMenuTutorialConditions;
     std::shared_ptr<GameCore::Locations::ILocationManagementService> _locationManagementService;
 };
 

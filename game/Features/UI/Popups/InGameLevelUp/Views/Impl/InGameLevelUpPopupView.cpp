@@ -59,10 +59,23 @@ void InGameLevelUpPopupView::SetData(const Features::ViewManagement::ViewArgumen
     }
     ReportProgression(_cardsShownGenericProgressionId);
     ShowCards(*cards);
-    for (const auto& conditions : _towerCardByStringIdTutorialConditions) {
+    RunTutorials();
+}
+
+void InGameLevelUpPopupView::RunTutorials() {
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    if (!settings) {
+        Engine::Log::Error("InGameLevelUpPopupView " + gameObject().name() +
+                           ": the template has no game settings; no card tutorial");
+        return;
+    }
+    // Copies: the reports run handlers, which must not change a list under its loop.
+    const auto towerConditions = settings->TutorialSettings().TowerCardByStringIdTutorialConditions();
+    const auto typeConditions = settings->TutorialSettings().CardByTypeTutorialConditions();
+    for (const auto& conditions : towerConditions) {
         RunTowerCardTutorial(conditions);
     }
-    for (const auto& conditions : _cardByTypeTutorialConditions) {
+    for (const auto& conditions : typeConditions) {
         RunCardTypeTutorial(conditions);
     }
 }
@@ -277,9 +290,7 @@ void InGameLevelUpPopupView::Describe(Engine::FieldList<InGameLevelUpPopupView>&
         .Field("_cardsLayoutGroup", &InGameLevelUpPopupView::_cardsLayoutGroup)
         .Field("_cardsShownGenericProgressionId", &InGameLevelUpPopupView::_cardsShownGenericProgressionId)
         .Field("_cardsClickedGenericProgressionId", &InGameLevelUpPopupView::_cardsClickedGenericProgressionId)
-        .Field("_towerCardByStringIdTutorialConditions",
-               &InGameLevelUpPopupView::_towerCardByStringIdTutorialConditions)
-        .Field("_cardByTypeTutorialConditions", &InGameLevelUpPopupView::_cardByTypeTutorialConditions)
+        .Field("_gameSettings", &InGameLevelUpPopupView::_gameSettings)
         .Field("_levelUpHeader", &InGameLevelUpPopupView::_levelUpHeader)
         .Field("_delayBetweenCards", &InGameLevelUpPopupView::_delayBetweenCards)
         .Field("_cardInitialScale", &InGameLevelUpPopupView::_cardInitialScale)

@@ -10,9 +10,11 @@
 // ignored. The popup holds the "InGameLevelUpPopupView" pause from its first frame until it is
 // destroyed, so the card feedbacks run on real time (they sit under the popup's canvas).
 //
-// Which cards get a hand and which are locked comes from tutorial conditions authored on the
-// template (tower-id conditions first, then card-type conditions, each list in order).
+// Which cards get a hand and which are locked comes from the game settings' tutorial settings
+// (tower-id conditions first, then card-type conditions, each list in order); the template
+// names the settings asset, and without it no hand is shown.
 #include "Features/GameLevel/Components/AInGameCardViewComponent.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/Progression/Data/CardByTypeTutorialConditions.h"
 #include "Features/Progression/Data/TowerCardByStringIdTutorialConditions.h"
 #include "Features/UI/Popups/InGameLevelUp/Views/IInGameLevelUpPopupView.h"
@@ -58,6 +60,7 @@ class InGameLevelUpPopupView final : public Features::ViewManagement::ABaseViewC
     Engine::Ref<Engine::Transform> CardSlot(const CardView& card) const;
     const Engine::Ref<CardView>& SelectedCard() const { return _selectedCard; }
     bool WaitingForCardApplication() const { return _waitingForCardApplication; }
+    void SetGameSettings(Engine::Ref<GameLevel::Data::GameSettings> gameSettings) { _gameSettings = gameSettings; }
 
     void Start() override;
     void OnDestroy() override;
@@ -69,6 +72,7 @@ class InGameLevelUpPopupView final : public Features::ViewManagement::ABaseViewC
     void ShowCards(const CardList& cards);
     std::vector<Engine::Ref<Engine::Transform>> CreateSlots(std::size_t count);
     void DealCard(const std::shared_ptr<GameLevel::Data::Cards::AInGameCardViewDto>& card);
+    void RunTutorials();
     void RunTowerCardTutorial(const Progression::Data::TowerCardByStringIdTutorialConditions& conditions);
     void RunCardTypeTutorial(const Progression::Data::CardByTypeTutorialConditions& conditions);
     void ReportProgression(const std::string& progressionId) const;
@@ -81,8 +85,7 @@ class InGameLevelUpPopupView final : public Features::ViewManagement::ABaseViewC
     Engine::Ref<Engine::LayoutGroup> _cardsLayoutGroup;
     std::string _cardsShownGenericProgressionId;
     std::string _cardsClickedGenericProgressionId;
-    std::vector<Progression::Data::TowerCardByStringIdTutorialConditions> _towerCardByStringIdTutorialConditions;
-    std::vector<Progression::Data::CardByTypeTutorialConditions> _cardByTypeTutorialConditions;
+    Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     Engine::Ref<Engine::GameObject> _levelUpHeader;
     float _delayBetweenCards = 0.4f;
     Engine::Vector3 _cardInitialScale = Engine::Vector3::zero();

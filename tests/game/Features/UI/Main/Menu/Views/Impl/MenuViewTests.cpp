@@ -5,7 +5,9 @@
 
 #include "Features/Events/GlobalEvents.h"
 #include "Features/GameCore/Locations/ILocationManagementService.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/GameLevel/Data/LevelSettings.h"
+#include "Features/Money/Data/CurrencySetting.h"
 #include "Features/GameLevel/Data/WorldSettings.h"
 #include "Features/UI/Main/MainViewFixture.h"
 #include "Features/UI/Main/Menu/Views/Impl/MenuView.h"
@@ -14,7 +16,9 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 
+using Features::GameLevel::Data::GameSettings;
 using Features::GameLevel::Data::LevelSettings;
+using Features::Money::Data::Reward;
 using Features::GameLevel::Data::WorldSettings;
 using Features::UI::Main::Menu::Views::Impl::MenuView;
 
@@ -41,10 +45,7 @@ const char* const MenuPrefab = R"({"root": {"name": "Menu", "rect": true, "compo
   "_startGameButton": {"object": "Menu/Start", "component": "Button"},
   "_settingsPopupButton": {"object": "Menu/Settings", "component": "Button"},
   "_menuTutorialHand": {"object": "Menu/Hand"},
-  "_locationProgressSlider": {"object": "Menu/Track"},
-  "_openMenuGenericProgressionId": "menu_opened",
-  "_showHandOnMenuTutorialConditions": [{"_needToBeExecutedSingleProgressionId": "first_win",
-      "_executedSingleProgressionId": "battle_started", "_handShownProgressionId": "menu_hand_shown"}]}}],
+  "_locationProgressSlider": {"object": "Menu/Track"}}}],
  "children": [
    {"name": "World", "rect": true, "components": [{"type": "Text"}]},
    {"name": "Level", "rect": true, "components": [{"type": "Text"}]},
@@ -62,6 +63,7 @@ const char* const MenuPrefab = R"({"root": {"name": "Menu", "rect": true, "compo
 class MenuViewTest : public MainViewTests::MainViewTest {
   protected:
     std::shared_ptr<FixedLocation> location = std::make_shared<FixedLocation>();
+    Engine::Ref<GameSettings> gameSettings;
 
     MenuViewTest() {
         Features::Progression::RegisterProgressionClasses();
@@ -71,12 +73,22 @@ class MenuViewTest : public MainViewTests::MainViewTest {
         location->world = WorldSettings("Green Vale", levels);
         location->level = level;
         location->current = 2;
+        gameSettings = Engine::CreateObject<GameSettings>();
+        Features::Progression::Data::TutorialConditions hand;
+        hand.SetIds("first_win", "battle_started", "menu_hand_shown");
+        Features::GameLevel::Data::TutorialSettings tutorial;
+        tutorial.SetOpenMenuGenericProgressionId("menu_opened");
+        tutorial.SetShowHandOnMenuTutorialConditions({hand});
+        gameSettings->SetTutorialSettings(std::move(tutorial));
         MainViewTests::MakeLocator(progression, bus, std::make_shared<MainViewTests::ScriptedTouch>(),
                                    std::make_shared<MainViewTests::IdleTime>());
     }
 
     MenuView* OpenMenu() {
-        MenuView* menu = Open<MenuView>(MenuPrefab, {}, [this](MenuView& view) { view.Construct(location); });
+        MenuView* menu = Open<MenuView>(MenuPrefab, {}, [this](MenuView& view) {
+            view.Construct(location);
+            view.SetGameSettings(gameSettings);
+        });
         driver.Step();
         return menu;
     }
@@ -100,6 +112,35 @@ TEST_F(MenuViewTest, AHandConditionThatIsNotDueHidesTheHandAndReportsNothingForI
     MenuView* menu = OpenMenu();
     EXPECT_EQ(progression->reported, (std::vector<std::string>{"menu_opened"}));
     EXPECT_FALSE(PointerShown(*menu));
+}
+
+TEST_F(MenuViewTest, WithoutGameSettingsTheMenuRunsNoTutorialButStillShowsTheLocation) {
+    progression->executed = {"first_win"};
+    gameSettings = {};
+    MenuView* menu = OpenMenu();
+    EXPECT_TRUE(progression->reported.empty());
+    EXPECT_FALSE(PointerShown(*menu));
+    EXPECT_EQ(Part<Engine::Text>(*menu, "Level")->text(), "Meadow 3");
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Error, "no game settings"));
+}
+
+TEST_F(MenuViewTest, TheChestMapHoldsExactlyTheLevelsWithChestRewards) {
+    auto* coins = Engine::CreateObject<Features::Money::Data::CurrencySetting>();
+    auto level = [&](std::vector<Reward> chest) {
+        auto* settings = Engine::CreateObject<LevelSettings>();
+        settings->SetChestRewards(std::move(chest));
+        return Engine::Ref<LevelSettings>(settings);
+    };
+    // Levels 0 and 3 carry chests; 1 has none, 2 is an absent entry.
+    WorldSettings world("Chests", {level({Reward(coins, 50.0f)}), level({}), Engine::Ref<LevelSettings>(),
+                                   level({Reward(coins, 20.0f), Reward(coins, 5.0f)})});
+    const auto chests = MenuView::BuildChestMap(world);
+    ASSERT_EQ(chests.size(), 2u);
+    ASSERT_EQ(chests.count(0), 1u);
+    ASSERT_EQ(chests.count(3), 1u);
+    EXPECT_FLOAT_EQ(chests.at(0)[0].Amount(), 50.0f);
+    ASSERT_EQ(chests.at(3).size(), 2u);
+    EXPECT_FLOAT_EQ(chests.at(3)[1].Amount(), 5.0f);
 }
 
 TEST_F(MenuViewTest, TheButtonsStartTheBattleOrOpenTheSettingsUntilTheMenuCloses) {

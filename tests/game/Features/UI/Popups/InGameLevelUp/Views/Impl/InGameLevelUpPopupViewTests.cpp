@@ -1,4 +1,5 @@
 #include "Features/Events/GlobalEvents.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/GameLevel/Data/CardDtos/AddIngredientInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/BuildNewTowerInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/UpgradeIngredientInGameCardDto.h"
@@ -23,11 +24,12 @@ namespace GlobalEvents = Features::Events::GlobalEvents;
 namespace CardDtos = Features::GameLevel::Data::CardDtos;
 using CardView = InGameLevelUpPopupView::CardView;
 using CardList = InGameLevelUpPopupView::CardList;
+using Features::Progression::Data::CardType;
 
 namespace {
 
-// Tutorial steps: "intro" is executed, so conditions that need it (and whose own step is not
-// executed) apply.
+// Tutorial steps (in the game settings below): "intro" is executed, so conditions that need it
+// (and whose own step is not executed) apply.
 const std::string kPopup = R"({"root": {"name": "Popup", "rect": true, "components": [
     {"type": "InGameLevelUpPopupView", "fields": {
       "_layer": "PopupView",
@@ -35,14 +37,6 @@ const std::string kPopup = R"({"root": {"name": "Popup", "rect": true, "componen
       "_cardsLayoutGroup": {"object": "Popup/Slots"},
       "_cardsShownGenericProgressionId": "cards_shown",
       "_cardsClickedGenericProgressionId": "cards_clicked",
-      "_towerCardByStringIdTutorialConditions": [
-        {"_needToBeExecutedSingleProgressionId": "intro", "_handShownProgressionId": "laser_hand",
-         "_towerStringIdToShowHand": "LASER"},
-        {"_needToBeExecutedSingleProgressionId": "later", "_handShownProgressionId": "never",
-         "_towerStringIdToShowHand": "cannon"}],
-      "_cardByTypeTutorialConditions": [
-        {"_needToBeExecutedSingleProgressionId": "type_step", "_handShownProgressionId": "type_hand",
-         "_cardType": "Tower"}],
       "_levelUpHeader": {"object": "Popup/Header"},
       "_selectedCardPoint": {"object": "Popup/Selected"}}}],
     "children": [
@@ -62,6 +56,24 @@ class LevelUpPopupTest : public PopupTest {
         auto* locator =
             Engine::GameObject::Create("Locator")->AddComponent<Features::ServiceLocator::GameSceneServiceLocator>();
         locator->Construct(progression, bus, nullptr, nullptr);
+        gameSettings = Engine::CreateObject<Features::GameLevel::Data::GameSettings>();
+        UseTutorial(CardType::Tower);
+    }
+
+    void UseTutorial(CardType cardType) {
+        Features::Progression::Data::TowerCardByStringIdTutorialConditions laser;
+        laser.SetIds("intro", "", "laser_hand");
+        laser.SetTowerStringIdToShowHand("LASER");
+        Features::Progression::Data::TowerCardByStringIdTutorialConditions cannon;
+        cannon.SetIds("later", "", "never");
+        cannon.SetTowerStringIdToShowHand("cannon");
+        Features::Progression::Data::CardByTypeTutorialConditions byType;
+        byType.SetIds("type_step", "", "type_hand");
+        byType.SetCardType(cardType);
+        Features::GameLevel::Data::TutorialSettings tutorial;
+        tutorial.SetTowerCardByStringIdTutorialConditions({laser, cannon});
+        tutorial.SetCardByTypeTutorialConditions({byType});
+        gameSettings->SetTutorialSettings(std::move(tutorial));
     }
 
     std::shared_ptr<CardDtos::BuildNewTowerInGameCardDto> Build(const std::string& id) const {
@@ -81,8 +93,12 @@ class LevelUpPopupTest : public PopupTest {
             Features::GameLevel::Data::Ingredients::InGameIngredientLevelsSettingsItem(id, 2), nullptr, view, id);
     }
 
+    /// Opens empty, hands over the game settings as the template would, then deals the cards.
     InGameLevelUpPopupView* OpenWith(const CardList& cards, int level = 2) {
-        return Open<InGameLevelUpPopupView>(kPopup, MakeViewArguments(level, cards));
+        auto* popup = Open<InGameLevelUpPopupView>(kPopup);
+        popup->SetGameSettings(gameSettings);
+        popup->SetData(MakeViewArguments(level, cards));
+        return popup;
     }
     static CardView& Card(InGameLevelUpPopupView& popup, std::size_t index) { return *popup.CardViews().at(index); }
     static bool HandShown(CardView& card) { return card.transform().Find("Hand/Pointer")->gameObject().activeSelf(); }
@@ -90,6 +106,7 @@ class LevelUpPopupTest : public PopupTest {
     static void ClickCard(CardView& card) { card.GetComponent<Engine::Button>()->onClick().Invoke(); }
 
     Features::GameLevel::Data::CardViewPrefab view = CardViewTests::FullCardView();
+    Engine::Ref<Features::GameLevel::Data::GameSettings> gameSettings;
 };
 
 /// Answers every card click as level management does for cards applied at once.
@@ -165,6 +182,13 @@ TEST_F(LevelUpPopupTest, ATowerIdConditionPointsAtTheFirstBuildCardOfThatIdIgnor
         << "the hand-shown step is reported even when no card carries the hand";
 }
 
+TEST_F(LevelUpPopupTest, WithoutGameSettingsNoCardGetsAHandAndTheTemplateErrorIsLogged) {
+    auto* popup = Open<InGameLevelUpPopupView>(kPopup, MakeViewArguments(2, CardList{Build("Laser")}));
+    EXPECT_FALSE(HandShown(Card(*popup, 0)));
+    EXPECT_EQ(progression->reported, (std::vector<std::string>{"cards_shown"}));
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Error, "no game settings"));
+}
+
 TEST_F(LevelUpPopupTest, ACardTypeConditionPointsAtItsKindAndLocksTheOtherKind) {
     progression->executed = {"type_step"};
     struct Case {
@@ -179,13 +203,9 @@ TEST_F(LevelUpPopupTest, ACardTypeConditionPointsAtItsKindAndLocksTheOtherKind) 
                           Case{Features::Progression::Data::CardType::Ingredient,
                                {false, false, true, false, false},
                                {false, false, true, true, true}}}) {
-        std::string text = kPopup;
-        if (c.type == Features::Progression::Data::CardType::Ingredient) {
-            text.replace(text.find("\"Tower\""), 7, "\"Ingredient\"");
-        }
-        auto* popup = Open<InGameLevelUpPopupView>(
-            text, MakeViewArguments(2, CardList{Build("a"), UpgradeTower("b"), AddIngredient("c"),
-                                                UpgradeIngredient("d"), AddIngredient("e")}));
+        UseTutorial(c.type);
+        auto* popup = OpenWith(CardList{Build("a"), UpgradeTower("b"), AddIngredient("c"), UpgradeIngredient("d"),
+                                        AddIngredient("e")});
         for (std::size_t k = 0; k < 5; ++k) {
             CardView& card = Card(*popup, k);
             EXPECT_EQ(HandShown(card), c.hands[k]) << k;
