@@ -2,7 +2,6 @@
 
 #include "Core/Data/Constants.h"
 #include "Core/Services/Utils/RenderOrderUtil.h"
-#include "Features/ServiceLocator/GameSceneServiceLocator.h"
 #include "Features/Towers/Components/ATowerComponent.h"
 #include "Features/Towers/Components/AnimationsComponents/ATowerAnimationsComponent.h"
 #include "Features/Towers/Components/BulletsContainer.h"
@@ -19,8 +18,10 @@ namespace Features::Towers::Components {
 
 namespace SortingOrder = Core::Data::Constants::SortingOrder;
 
-void Tower::Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus) {
+void Tower::Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+                      std::shared_ptr<Progression::IProgressionService> progressionService) {
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");
+    _progressionService = Engine::ThrowIfNull(std::move(progressionService), "progressionService");
 }
 
 void Tower::SetTower(ATowerComponent* towerComponent, BulletsContainer* bulletsContainer, const std::string& stringId,
@@ -285,15 +286,6 @@ void Tower::OnMainPointDamaged(Events::GlobalEvents::MainPointDamagedEvent&) {
     }
 }
 
-namespace {
-
-std::shared_ptr<Progression::IProgressionService> SceneProgression() {
-    const auto* locator = ServiceLocator::GameSceneServiceLocator::Instance();
-    return locator ? locator->Progression() : nullptr;
-}
-
-} // namespace
-
 void Tower::ReportTutorialStep(const std::string& (GameLevel::Data::TutorialSettings::*step)() const) const {
     const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
     if (!settings) {
@@ -303,8 +295,8 @@ void Tower::ReportTutorialStep(const std::string& (GameLevel::Data::TutorialSett
     if (id.empty()) {
         return;
     }
-    if (const auto progression = SceneProgression()) {
-        progression->ReportSingleProgressionEventExecuted(id);
+    if (_progressionService) {
+        _progressionService->ReportSingleProgressionEventExecuted(id);
     }
 }
 
@@ -315,9 +307,8 @@ void Tower::HandleTutorialConditions() {
     }
     // Copied: the reports run handlers, which must not change the list under the loop.
     const auto conditionsList = settings->TutorialSettings().ShowHandOnTowerTutorialConditions();
-    const auto progression = SceneProgression();
     for (const auto& conditions : conditionsList) {
-        Progression::Components::DefaultTutorialHand::RunTutorialPass(conditions, _towerTutorialHand, progression);
+        Progression::Components::DefaultTutorialHand::RunTutorialPass(conditions, _towerTutorialHand, _progressionService);
     }
 }
 

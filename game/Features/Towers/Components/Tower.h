@@ -25,6 +25,7 @@
 #include "Features/Events/GlobalEvents.h"
 #include "Features/GameLevel/Data/GameSettings.h"
 #include "Features/Progression/Components/DefaultTutorialHand.h"
+#include "Features/Progression/IProgressionService.h"
 #include "Features/Towers/Data/TowerInfo.h"
 #include "Features/Towers/Data/TowerMode.h"
 #include "engine/Assets/FieldList.h"
@@ -61,7 +62,8 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     using ATowerFindEnemyComponent = FindEnemyComponents::ATowerFindEnemyComponent;
 
     /// Injection; a missing bus is an ArgumentNullError naming "eventBus".
-    void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus);
+    void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
+                   std::shared_ptr<Progression::IProgressionService> progressionService);
 
     /// First build of this base: a fresh TowerInfo, the component parented under the tower
     /// container at local zero and initialised, the finder handed the component. An absent
@@ -173,6 +175,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     std::optional<Data::TowerInfo> _towerInfo;
     Data::TowerMode _towerMode = Data::TowerMode::Default;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::shared_ptr<Progression::IProgressionService> _progressionService;
     // The bus the damage handler was subscribed on, so that it leaves the same one.
     std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
 };

@@ -10,6 +10,7 @@
 #include "Support/GameTest.h"
 #include "engine/Platform/Errors.h"
 #include "engine/Rendering/SpriteRenderer.h"
+#include "Support/LevelServiceDoubles.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -123,7 +124,7 @@ TEST_F(TowerTest, BaseWithoutStatsFinderOrContainersStillBuildsAndSaysSo) {
 
 TEST_F(TowerTest, TapFiresOutsideIngredientPlacementOnlyAndIsAlwaysReported) {
     auto bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
-    rig.tower->Construct(bus);
+    rig.tower->Construct(bus, std::make_shared<GameTests::RecordingProgression>());
     int reports = 0;
     bus->Subscribe<Features::Events::GlobalEvents::TowerClickEvent>(
         [&](Features::Events::GlobalEvents::TowerClickEvent& event) {
@@ -212,7 +213,7 @@ TEST_F(TowerTest, EnemyTestsRejectFriendsDeadAndDestroyedObjects) {
 
 TEST_F(TowerTest, MainPointDamageShowsTheFacesThrottledHurtExpression) {
     auto bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
-    rig.tower->Construct(bus);
+    rig.tower->Construct(bus, std::make_shared<GameTests::RecordingProgression>());
     DefaultTowerComponent* component = Component("Tower_1");
     auto* faceObject = Engine::GameObject::Create("Face", &component->transform());
     auto* helper =
@@ -236,14 +237,19 @@ TEST_F(TowerTest, MainPointDamageShowsTheFacesThrottledHurtExpression) {
     EXPECT_EQ(Errors(), 0u) << "the destroyed tower left the bus";
 }
 
-TEST(TowerConstruct, MissingBusIsNamed) {
+TEST(TowerConstruct, TheFirstMissingServiceIsNamed) {
     Engine::HeadlessDriver driver;
     auto* tower = Engine::GameObject::Create("Base")->AddComponent<Tower>();
-    try {
-        tower->Construct(nullptr);
-        FAIL() << "expected an ArgumentNullError";
-    } catch (const Engine::ArgumentNullError& error) {
-        EXPECT_NE(std::string(error.what()).find("eventBus"), std::string::npos);
+    const auto bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
+    const std::pair<std::shared_ptr<Core::Services::Events::IEventBus>, const char*> cases[] = {
+        {nullptr, "eventBus"}, {bus, "progressionService"}};
+    for (const auto& [eventBus, name] : cases) {
+        try {
+            tower->Construct(eventBus, nullptr);
+            ADD_FAILURE() << "expected an ArgumentNullError naming " << name;
+        } catch (const Engine::ArgumentNullError& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos);
+        }
     }
 }
 

@@ -49,9 +49,12 @@ class TowerTutorialTest : public GameTests::GameTest {
     }
 
     void MakeLocator() {
+        // The hand's conditions read the steps through the scene's locator; the tower reports
+        // them to its own service.
         auto* locator =
             Engine::GameObject::Create("Locator")->AddComponent<Features::ServiceLocator::GameSceneServiceLocator>();
         locator->Construct(progression, bus, nullptr, nullptr);
+        rig.tower->Construct(bus, progression);
     }
     void BuildAndPlaceIngredient() {
         rig.tower->SetTower(TowerRig::MakeComponent("Tower_1", SelectTargetsType::Nearest), bullets, "cannon", 1);

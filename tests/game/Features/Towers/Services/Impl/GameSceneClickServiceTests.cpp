@@ -14,6 +14,7 @@
 #include <vector>
 #include "Support/ServiceDoubles.h"
 #include "engine/Rendering/Screen.h"
+#include "Support/LevelServiceDoubles.h"
 
 using namespace TowerTests;
 using Core::Services::Touch::TouchData;
@@ -55,7 +56,7 @@ class GameSceneClickServiceTest : public GameTests::GameTest {
     /// A built tower whose component carries a box collider, on its own object or on a child.
     ATowerComponent* BuiltTower(const std::string& name, Engine::Vector3 position, bool colliderOnChild = false) {
         TowerRig rig = TowerRig::Create(name);
-        rig.tower->Construct(bus);
+        rig.tower->Construct(bus, std::make_shared<GameTests::RecordingProgression>());
         DefaultTowerComponent* component = TowerRig::MakeComponent(name + "Component", SelectTargetsType::Nearest);
         rig.tower->SetTower(component, nullptr, name, 1);
         rig.base->transform().SetPosition(position);
