@@ -115,6 +115,26 @@ struct TaskState<void> : TaskStateBase {
     }
 };
 
+/// The continuation of a coroutine that awaits a task: it resumes the coroutine once the task
+/// completes. A task dropped without completing (its scheduler cleared at a runtime reset)
+/// drops its continuations, and with the last copy of this one the suspended coroutine's frame
+/// is destroyed rather than leaked.
+inline std::function<void()> ResumeLater(std::coroutine_handle<> handle) {
+    struct Frame {
+        std::coroutine_handle<> handle;
+        explicit Frame(std::coroutine_handle<> h) : handle(h) {}
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+        ~Frame() {
+            if (handle) {
+                handle.destroy();
+            }
+        }
+        void Resume() { std::exchange(handle, nullptr).resume(); }
+    };
+    return [frame = std::make_shared<Frame>(handle)] { frame->Resume(); };
+}
+
 template <typename T>
 struct TaskPromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
@@ -178,7 +198,7 @@ public:
         struct Awaiter {
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->IsDone(); }
-            void await_suspend(std::coroutine_handle<> handle) const { state->OnCompleted([handle] { handle.resume(); }); }
+            void await_suspend(std::coroutine_handle<> handle) const { state->OnCompleted(Detail::ResumeLater(handle)); }
             T await_resume() const {
                 state->ThrowIfFailed();
                 return *state->value;
@@ -247,7 +267,7 @@ public:
         struct Awaiter {
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->IsDone(); }
-            void await_suspend(std::coroutine_handle<> handle) const { state->OnCompleted([handle] { handle.resume(); }); }
+            void await_suspend(std::coroutine_handle<> handle) const { state->OnCompleted(Detail::ResumeLater(handle)); }
             void await_resume() const { state->ThrowIfFailed(); }
         };
         return Awaiter{_state};
