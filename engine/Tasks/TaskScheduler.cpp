@@ -85,8 +85,16 @@ void TaskScheduler::Tick() {
 }
 
 void TaskScheduler::Clear() {
+    // A coroutine suspended on one of these waits often holds the wait's task itself, so the
+    // continuations are dropped first: that destroys the suspended frames, which let go of the
+    // tasks in turn.
+    std::vector<PendingWait> waits = std::move(_waits);
     _waits.clear();
     _due.clear();
+    for (PendingWait& wait : waits) {
+        auto continuations = std::move(wait.state->continuations);
+        wait.state->continuations.clear();
+    }
 }
 
 Task<void> Delay(float seconds, bool ignoreTimeScale, CancellationToken token) {

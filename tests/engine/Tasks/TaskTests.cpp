@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Support/EngineTest.h"
+#include "engine/Runtime/Runtime.h"
 #include "engine/Tasks/MainThreadQueue.h"
 #include "engine/Tasks/TaskWaits.h"
 #include "engine/Time/Time.h"
@@ -71,6 +72,30 @@ TEST_F(TaskTest, DelayCountsScaledTimeAndCancellationEndsIt) {
     source.Cancel();
     driver.Step();
     EXPECT_TRUE(cancelled.IsCanceled());
+}
+
+namespace {
+struct SetOnDestruction {
+    bool& flag;
+    ~SetOnDestruction() { flag = true; }
+};
+
+Task<void> WaitHolding(Task<void> awaited, bool& destroyed) {
+    SetOnDestruction local{destroyed};
+    co_await awaited;
+}
+} // namespace
+
+// A runtime reset drops pending waits: the coroutines suspended on them go with them, their
+// locals destroyed, instead of staying allocated for ever.
+TEST_F(TaskTest, ACoroutineOnAWaitThatIsDroppedIsDestroyed) {
+    bool destroyed = false;
+    {
+        Task<void> waiting = WaitHolding(Engine::Delay(100.0f), destroyed);
+        EXPECT_FALSE(destroyed);
+    }
+    Engine::Runtime::Instance().Reset();
+    EXPECT_TRUE(destroyed);
 }
 
 TEST_F(TaskTest, DelayFrameAndWaitUntilCompleteInLaterFrames) {
