@@ -1,5 +1,7 @@
 #include "Features/Initialization/Impl/ExternalModulesPreloadingService.h"
 
+#include <algorithm>
+
 #include "Features/Initialization/StartupSettings.h"
 #include "Modules/Analytic/Data/AnalyticEvents.h"
 #include "engine/Platform/Errors.h"
@@ -21,8 +23,13 @@ struct ExternalModulesPreloadingService::Preloading {
 
     /// The ready signal, or the time-out standing in for it: whichever comes first goes on.
     void HandleReady();
-    std::shared_ptr<Preloading> self;
 };
+
+ExternalModulesPreloadingService::~ExternalModulesPreloadingService() {
+    for (const std::shared_ptr<Preloading>& waiting : _waitingForReady) {
+        _eventBus->Unsubscribe<OrreryInitializedEvent>(Engine::Bind(waiting.get(), &Preloading::OnOrreryInitialized));
+    }
+}
 
 ExternalModulesPreloadingService::ExternalModulesPreloadingService(
     std::shared_ptr<Modules::Analytic::IAnalyticFacade> analyticFacade,
@@ -49,7 +56,7 @@ Engine::Task<void> ExternalModulesPreloadingService::InitializeAsync(Engine::Can
     auto preloading = std::make_shared<Preloading>();
     preloading->service = this;
     preloading->token = token;
-    preloading->self = preloading; // kept alive until the ready signal or the time-out
+    _waitingForReady.push_back(preloading); // kept until the ready signal or the time-out
     // Subscribed before any SDK is touched, so a ready signal given during the start is not missed.
     _eventBus->Subscribe<OrreryInitializedEvent>(Engine::Bind(preloading.get(), &Preloading::OnOrreryInitialized));
     try {
@@ -70,7 +77,13 @@ void ExternalModulesPreloadingService::Preloading::HandleReady() {
     }
     readyHandled = true;
     service->_eventBus->Unsubscribe<OrreryInitializedEvent>(Engine::Bind(this, &Preloading::OnOrreryInitialized));
-    auto keep = std::move(self);
+    std::shared_ptr<Preloading> keep;
+    auto& waiting = service->_waitingForReady;
+    const auto found = std::find_if(waiting.begin(), waiting.end(), [this](const auto& p) { return p.get() == this; });
+    if (found != waiting.end()) {
+        keep = std::move(*found);
+        waiting.erase(found);
+    }
     service->InitializeAfterOrreryAsync(token, keep).Forget();
 }
 

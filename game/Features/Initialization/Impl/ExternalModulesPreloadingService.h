@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Initialization/APreloadingService.h"
@@ -26,6 +27,10 @@ public:
                                      std::shared_ptr<Modules::Advertisement::IAdvertisementFacade> advertisementFacade,
                                      std::shared_ptr<Core::Services::Events::IEventBus> eventBus);
 
+    ~ExternalModulesPreloadingService() override;
+    ExternalModulesPreloadingService(const ExternalModulesPreloadingService&) = delete;
+    ExternalModulesPreloadingService& operator=(const ExternalModulesPreloadingService&) = delete;
+
     Engine::Task<void> InitializeAsync(Engine::CancellationToken token) override;
 
 private:
@@ -40,6 +45,9 @@ private:
     std::shared_ptr<Modules::RemoteConfigs::IRemoteConfigsFacade> _remoteConfigsFacade;
     std::shared_ptr<Modules::Advertisement::IAdvertisementFacade> _advertisementFacade;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    // The calls waiting for the ready signal or the time-out; the service owns them, so a
+    // start-up cut short (a runtime reset) lets them go with the service.
+    std::vector<std::shared_ptr<Preloading>> _waitingForReady;
 };
 
 } // namespace Features::Initialization::Impl
