@@ -17,46 +17,9 @@
 #include "Features/UI/ViewManagement/IViewManagerService.h"
 #include "engine/Injection/ContainerBuilder.h"
 #include "engine/Objects/Ref.h"
+#include "Support/ServiceDoubles.h"
 
 namespace GameTests {
-
-/// Opens nothing; keeps every request in order.
-struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerService {
-    struct Request {
-        std::type_index type;
-        Features::ViewManagement::ViewArguments args;
-    };
-    std::vector<Request> requests;
-
-    void OpenViewOfType(std::type_index viewType, Features::ViewManagement::ViewArguments args) override {
-        requests.push_back({viewType, std::move(args)});
-    }
-    void CloseMainViews() override {}
-
-    /// The arguments of every request for View, in order.
-    template <typename View> std::vector<Features::ViewManagement::ViewArguments> ArgumentsOf() const {
-        std::vector<Features::ViewManagement::ViewArguments> found;
-        for (const Request& request : requests) {
-            if (request.type == std::type_index(typeid(View))) {
-                found.push_back(request.args);
-            }
-        }
-        return found;
-    }
-};
-
-struct RecordingProgression final : Features::Progression::IProgressionService {
-    std::vector<std::string> reported;
-
-    void LoadProgressionEvents() override {}
-    void SaveProgressions() override {}
-    bool IsSingleProgressionIdExecuted(const std::string& progressionId) const override {
-        return std::find(reported.begin(), reported.end(), progressionId) != reported.end();
-    }
-    void ReportSingleProgressionEventExecuted(const std::string& progressionId) override {
-        reported.push_back(progressionId);
-    }
-};
 
 /// Every item is unlocked and new on cards until first offered; `popupItems` wait for the
 /// unlock popup.

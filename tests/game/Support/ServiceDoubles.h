@@ -1,14 +1,17 @@
 #pragma once
-// Stand-ins for the scene's touch input and the time-scale service that tests drive by hand
-// and read back.
+// Stand-ins for scope services that tests drive by hand and read back: touch input, the
+// time-scale service, progression and the view manager.
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Core/Services/TimeManagement/ITimeScaleManagementService.h"
 #include "Core/Services/Touch/ITouchListenerService.h"
 #include "Core/Services/Touch/TouchData.h"
+#include "Features/Progression/IProgressionService.h"
+#include "Features/UI/ViewManagement/IViewManagerService.h"
 #include "engine/Objects/Event.h"
 
 namespace GameTests {
@@ -55,6 +58,51 @@ struct TimeScaleDouble : Core::Services::TimeManagement::ITimeScaleManagementSer
         std::erase(held, reason);
     }
     bool Holds(const std::string& reason) const { return std::find(held.begin(), held.end(), reason) != held.end(); }
+};
+
+/// Steps count as executed when the test says so (`executed`) or once reported.
+struct RecordingProgression final : Features::Progression::IProgressionService {
+    std::vector<std::string> executed;
+    std::vector<std::string> reported;
+
+    void LoadProgressionEvents() override {}
+    void SaveProgressions() override {}
+    bool IsSingleProgressionIdExecuted(const std::string& id) const override {
+        return std::find(executed.begin(), executed.end(), id) != executed.end() ||
+               std::find(reported.begin(), reported.end(), id) != reported.end();
+    }
+    void ReportSingleProgressionEventExecuted(const std::string& id) override {
+        if (!id.empty()) {
+            reported.push_back(id);
+        }
+    }
+};
+
+/// Opens nothing; keeps every request in order.
+struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerService {
+    struct Request {
+        std::type_index type;
+        Features::ViewManagement::ViewArguments args;
+    };
+    std::vector<Request> requests;
+    std::vector<std::type_index> opened;
+
+    void OpenViewOfType(std::type_index viewType, Features::ViewManagement::ViewArguments args) override {
+        opened.push_back(viewType);
+        requests.push_back({viewType, std::move(args)});
+    }
+    void CloseMainViews() override {}
+
+    /// The arguments of every request for View, in order.
+    template <typename View> std::vector<Features::ViewManagement::ViewArguments> ArgumentsOf() const {
+        std::vector<Features::ViewManagement::ViewArguments> found;
+        for (const Request& request : requests) {
+            if (request.type == std::type_index(typeid(View))) {
+                found.push_back(request.args);
+            }
+        }
+        return found;
+    }
 };
 
 } // namespace GameTests

@@ -29,34 +29,11 @@
 
 namespace MainViewTests {
 
-struct RecordingProgression final : Features::Progression::IProgressionService {
-    std::vector<std::string> executed;
-    std::vector<std::string> reported;
-    void LoadProgressionEvents() override {}
-    void SaveProgressions() override {}
-    bool IsSingleProgressionIdExecuted(const std::string& id) const override {
-        return std::find(executed.begin(), executed.end(), id) != executed.end();
-    }
-    void ReportSingleProgressionEventExecuted(const std::string& id) override { reported.push_back(id); }
-};
-
-struct IdleTime final : Core::Services::TimeManagement::ITimeScaleManagementService {
-    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
-    void UnregisterTimerAction(const std::string&) override {}
-    void PauseGame(const std::string&) override {}
-    void ResumeGame(const std::string&) override {}
-};
-
-struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerService {
-    std::vector<std::type_index> opened;
-    void OpenViewOfType(std::type_index type, Features::ViewManagement::ViewArguments) override {
-        opened.push_back(type);
-    }
-    void CloseMainViews() override {}
-};
 
 
-
+using RecordingProgression = GameTests::RecordingProgression;
+using IdleTime = GameTests::TimeScaleDouble;
+using RecordingViewManager = GameTests::RecordingViewManager;
 using RecordingTime = GameTests::TimeScaleDouble;
 using ScriptedTouch = GameTests::TouchDouble;
 

@@ -10,6 +10,7 @@
 #include "Features/UI/ViewManagement/IViewManagerService.h"
 #include "Features/ViewManagement/ViewArguments.h"
 #include "Support/GameTest.h"
+#include "Support/ServiceDoubles.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Assets/Instantiate.h"
 #include "engine/Runtime/Runtime.h"
@@ -22,34 +23,8 @@
 
 namespace PopupTests {
 
-struct RecordingProgression final : Features::Progression::IProgressionService {
-    std::vector<std::string> executed;
-    std::vector<std::string> reported;
-    void LoadProgressionEvents() override {}
-    void SaveProgressions() override {}
-    bool IsSingleProgressionIdExecuted(const std::string& id) const override {
-        return std::find(executed.begin(), executed.end(), id) != executed.end();
-    }
-    void ReportSingleProgressionEventExecuted(const std::string& id) override {
-        if (!id.empty()) {
-            reported.push_back(id);
-        }
-    }
-};
-
-/// Holds reasons as the real service does: a set in the order taken.
-struct RecordingTime final : Core::Services::TimeManagement::ITimeScaleManagementService {
-    std::vector<std::string> held;
-    void RegisterTimerAction(const std::string&, std::function<void()>, float) override {}
-    void UnregisterTimerAction(const std::string&) override {}
-    void PauseGame(const std::string& reason) override {
-        if (!reason.empty() && !Holds(reason)) {
-            held.push_back(reason);
-        }
-    }
-    void ResumeGame(const std::string& reason) override { std::erase(held, reason); }
-    bool Holds(const std::string& reason) const { return std::find(held.begin(), held.end(), reason) != held.end(); }
-};
+using RecordingProgression = GameTests::RecordingProgression;
+using RecordingTime = GameTests::TimeScaleDouble;
 
 struct IdleViewManager final : Features::UI::ViewManagement::IViewManagerService {
     void OpenViewOfType(std::type_index, Features::ViewManagement::ViewArguments) override {}
