@@ -103,7 +103,7 @@ inline void RegisterContentTestClasses() {
 }
 
 inline std::string ContentRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "content").string();
+    return ((std::filesystem::path(VELMORINE_TESTS_DIR) / "engine/Assets") / "content").string();
 }
 
 class ContentTest : public EngineTests::EngineTest {

@@ -24,7 +24,7 @@ class EngineContentTest : public EngineTests::EngineTest {
         Engine::RegisterUIClasses();
         Engine::RegisterAnimationClasses();
         Engine::SortingLayer::SetLayers({"Default", "Units", "UI"});
-        Engine::AssetDatabase::SetRoot((std::filesystem::path(__FILE__).parent_path() / "content").string());
+        Engine::AssetDatabase::SetRoot(((std::filesystem::path(VELMORINE_TESTS_DIR) / "engine/Content") / "content").string());
     }
     void TearDown() override {
         Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot);

@@ -31,7 +31,7 @@ protected:
         Engine::ClassRegistry::Register<Probe>("InjectionProbe");
         Engine::ClassRegistry::Register<SceneParentScope>("SceneParentScope");
         Engine::ClassRegistry::Register<SceneChildScope>("SceneChildScope");
-        Engine::AssetDatabase::SetRoot((std::filesystem::path(__FILE__).parent_path() / "content").string());
+        Engine::AssetDatabase::SetRoot(((std::filesystem::path(VELMORINE_TESTS_DIR) / "engine/Injection") / "content").string());
     }
     void TearDown() override { Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot); }
 };

@@ -15,7 +15,7 @@ namespace {
 using PhysicsContentTest = EngineTests::EngineTest;
 
 TEST_F(PhysicsContentTest, CollidersAreAuthoredInPrefabs) {
-    Engine::AssetDatabase::SetRoot((std::filesystem::path(__FILE__).parent_path() / "content").string());
+    Engine::AssetDatabase::SetRoot(((std::filesystem::path(VELMORINE_TESTS_DIR) / "engine/Physics") / "content").string());
     auto* prefab = Engine::AssetDatabase::Load<Engine::Prefab>("Trigger.prefab.json");
     Engine::GameObject* copy = Engine::Instantiate(*prefab);
     Engine::AssetDatabase::SetRoot(Engine::AssetDatabase::DefaultRoot);
