@@ -1,5 +1,6 @@
 #include "engine/Rendering/RenderingClasses.h"
 
+#include "engine/Assets/AssetDatabase.h"
 #include "engine/Assets/ClassRegistry.h"
 #include "engine/Platform/Errors.h"
 #include "engine/Rendering/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/Rendering/TextMeshRenderer.h"
 #include "engine/Rendering/TrailRenderer.h"
 #include "engine/Rendering/VirtualCamera.h"
+#include "engine/Storage/FileSystem.h"
 
 namespace Engine {
 
@@ -92,6 +94,28 @@ void ReadValue(ReadContext& context, const Json& value, SortingLayerByName& out)
     out.id = SortingLayer::NameToID(name);
     if (out.id < 0) {
         context.Fail("unknown sorting layer '" + name + "'; the layers are: " + LayerNames());
+    }
+}
+
+void ReadValue(ReadContext& context, const Json& value, ImageFileName& out) {
+    out.path = Detail::ReadString(context, value);
+    if (out.path.empty()) {
+        return;
+    }
+    const auto endsWith = [&](std::string_view suffix) {
+        return out.path.size() >= suffix.size() && out.path.compare(out.path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    if (!endsWith(".png") && !endsWith(".svg")) {
+        context.Fail("the image '" + out.path + "' is neither a .png nor a .svg file");
+    }
+    std::string fullPath;
+    try {
+        fullPath = AssetDatabase::FullPath(out.path);
+    } catch (const ContentError& error) {
+        context.Fail(error.what());
+    }
+    if (!FileSystem::Exists(fullPath)) {
+        context.Fail("the image '" + out.path + "' does not exist (looked for '" + fullPath + "')");
     }
 }
 
@@ -288,7 +312,10 @@ template <> const std::vector<FieldInfo>& FieldsOf<Sprite>() {
 }
 
 void Sprite::Describe(PropertyList<Sprite>& fields) {
-    fields.Field("texturePath", &Sprite::_texturePath)
+    fields
+        .Property<ImageFileName>(
+            "texturePath", [](const Sprite& sprite) { return ImageFileName{sprite.texturePath()}; },
+            [](Sprite& sprite, ImageFileName image) { sprite.SetTexturePath(std::move(image.path)); })
         .Field("rect", &Sprite::_textureRect)
         .Field("pivot", &Sprite::_pivot)
         .Property<float>("pixelsPerUnit", &Sprite::pixelsPerUnit, &Sprite::SetPixelsPerUnit)

@@ -13,6 +13,7 @@
 //        MinMax              a number (constant), or [min, max] / {"min": a, "max": b} (a range)
 //        MinMaxColor         a colour (constant), or {"min": colour, "max": colour} (a range)
 //        SortingLayerByName  the name of a layer the project has (SortingLayer::SetLayers)
+//        ImageFileName       the path of a PNG or SVG file under the asset root ("" for none)
 #include "engine/Assets/FieldList.h"
 #include "engine/Math/Rect.h"
 #include "engine/Rendering/MinMax.h"
@@ -37,11 +38,20 @@ struct SortingLayerByName {
     int id = SortingLayer::kDefaultId;
 };
 
+/// An image file that content names. A name that does not lead to an image is bad content, so
+/// the reader refuses it at load instead of leaving a hole in the picture.
+struct ImageFileName {
+    std::string path;
+};
+
 void ReadValue(ReadContext& context, const nlohmann::json& value, Rect& out);
 void ReadValue(ReadContext& context, const nlohmann::json& value, MinMax& out);
 void ReadValue(ReadContext& context, const nlohmann::json& value, MinMaxColor& out);
 /// Fails for a name that is not one of the project's sorting layers.
 void ReadValue(ReadContext& context, const nlohmann::json& value, SortingLayerByName& out);
+/// Fails for a path outside the asset root, a file that does not exist, or one that is neither
+/// a PNG nor an SVG image by its name.
+void ReadValue(ReadContext& context, const nlohmann::json& value, ImageFileName& out);
 
 template <typename T> class PropertyList {
   public:

@@ -1,5 +1,6 @@
 #include "engine/Backends/Sdl/FramePainter.h"
 
+#include "engine/Backends/Sdl/Window.h"
 #include "engine/Rendering/RenderQueue.h"
 #include "engine/UI/UIDrawList.h"
 
@@ -37,6 +38,9 @@ void FramePainter::Clear(const Camera* camera) {
 
 void FramePainter::Paint(Vector2 pictureSize) {
     _batch.SetPictureHeight(pictureSize.y);
+    // Images are authored at the default window's size; the camera and the canvases scale the
+    // whole picture with its height.
+    _textures.SetRasterScale(pictureSize.y / static_cast<float>(WindowOptions{}.height));
     const Camera* camera = ViewingCamera();
     Clear(camera);
 

@@ -125,3 +125,36 @@ TEST_F(EngineContentErrorTests, AControllerThatNamesWhatItDoesNotHaveFailsToLoad
 }
 
 } // namespace
+
+namespace {
+
+std::string SpriteError(const std::string& texturePath) {
+    const std::string text = R"({"type": "Sprite", "fields": {"texturePath": ")" + texturePath + R"(", "rect": [0, 0, 8, 8]}})";
+    try {
+        Engine::Object* asset = ContentReader::ReadAsset(ContentReader::Parse(text, "Sprites/Hero.json"), "Sprites/Hero.json");
+        Engine::ObjectRegistry::Release(asset);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "(read without an error)";
+}
+
+// A missing picture is bad content: it stops the load instead of leaving a hole on screen.
+TEST_F(EngineContentErrorTests, ASpriteNamingAnImageThatIsNotThereFailsToLoad) {
+    const std::vector<std::pair<std::string, std::vector<const char*>>> rows = {
+        {"Images/hero.svg", {"Sprites/Hero.json", "field 'texturePath'", "'Images/hero.svg' does not exist"}},
+        {"Images/tower.jpg", {"field 'texturePath'", "neither a .png nor a .svg"}},
+        {"../outside/tower.png", {"field 'texturePath'", "not an asset path"}},
+    };
+    for (const auto& [path, fragments] : rows) {
+        const std::string message = SpriteError(path);
+        for (const char* fragment : fragments) {
+            EXPECT_NE(message.find(fragment), std::string::npos)
+                << "expected \"" << fragment << "\" in: " << message << "\n  for " << path;
+        }
+    }
+    EXPECT_EQ(SpriteError("Images/tower.png"), "(read without an error)");
+    EXPECT_EQ(SpriteError(""), "(read without an error)");
+}
+
+} // namespace
