@@ -115,16 +115,39 @@ std::vector<TextPainter::Line> TextPainter::Layout(const TextBlock& block) {
     return lines;
 }
 
-void TextPainter::Draw(const TextBlock& block) {
-    if (!block.runs || block.runs->empty()) {
-        return;
-    }
-    const std::vector<Line> lines = Layout(block);
+float TextPainter::Height(const std::vector<Line>& lines) {
     float totalHeight = 0.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         totalHeight += i + 1 < lines.size() ? line.lineSkip : line.ascent + line.descent;
     }
+    return totalHeight;
+}
+
+Vector2 TextPainter::Measure(const TextBlock& block) {
+    if (!block.runs || block.runs->empty()) {
+        return Vector2::zero();
+    }
+    const std::vector<Line> lines = Layout(block);
+    float widest = 0.0f;
+    for (const Line& line : lines) {
+        // Spaces that end a line are not drawn, so they cannot overflow.
+        float width = line.width;
+        if (!line.pieces.empty() && line.pieces.back().run->kind != TextRun::Kind::Sprite) {
+            const Piece& last = line.pieces.back();
+            width -= last.width - TrimmedWidth(_texts, last.text, last.look, last.width);
+        }
+        widest = std::max(widest, width);
+    }
+    return {widest, Height(lines)};
+}
+
+void TextPainter::Draw(const TextBlock& block) {
+    if (!block.runs || block.runs->empty()) {
+        return;
+    }
+    const std::vector<Line> lines = Layout(block);
+    const float totalHeight = Height(lines);
     const int row = Row(block.alignment);
     const float slack = block.box.height - totalHeight;
     float top = block.box.yMax() - (row == 0 ? 0.0f : row == 1 ? slack * 0.5f : slack);

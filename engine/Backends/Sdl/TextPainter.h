@@ -42,6 +42,9 @@ class TextPainter {
         : _batch(batch), _texts(texts), _sprites(sprites) {}
 
     void Draw(const TextBlock& block);
+    /// The size the block's text takes when laid out in its box (the widest line, the height of
+    /// all lines), in screen pixels: more than the box where the text overflows it.
+    Vector2 Measure(const TextBlock& block);
 
   private:
     struct Piece {
@@ -60,6 +63,7 @@ class TextPainter {
     };
 
     std::vector<Line> Layout(const TextBlock& block);
+    static float Height(const std::vector<Line>& lines);
     Piece MakePiece(const TextBlock& block, const TextRun& run, std::string text);
     void DrawLine(const TextBlock& block, const Line& line, float x, float baselineY);
 
