@@ -45,7 +45,9 @@ void ATowerComponent::ReportClick() {
     }
     Components::Tower* tower = _tower.TryGet();
     ATowerAttackComponent* attack = _attackComponent.TryGet();
-    if (attack && tower && !tower->IsInIngredientPlacementMode()) {
+    // Also a tower that refuses the ingredient (it has one) holds its fire: the game stands
+    // paused for the placement, and a volley then would be a shot taken while paused.
+    if (attack && tower && !tower->IsIngredientPlacementRunning()) {
         const GameLevel::Data::GameSettings* settings = tower->GameSettings().TryGet();
         if (!settings) {
             Engine::Log::Warning("ATowerComponent: the tower has no game settings; a tap does not fire");

@@ -208,6 +208,7 @@ void Tower::RemoveIngredientModifiers(const Ingredients::ATowerIngredient& ingre
 
 void Tower::EnableForIngredientPlacement(bool isEnabled) {
     _towerMode = isEnabled ? Data::TowerMode::IngredientPlacement : Data::TowerMode::Default;
+    _isIngredientPlacementRunning = true;
     ReportTutorialStep(&GameLevel::Data::TutorialSettings::WaitForIngredientGenericProgressionId);
     HandleTutorialConditions();
     SetPlacementAreas(isEnabled, !isEnabled);
@@ -218,6 +219,7 @@ void Tower::EnableForIngredientPlacement(bool isEnabled) {
 
 void Tower::FinishIngredientPlacement() {
     _towerMode = Data::TowerMode::Default;
+    _isIngredientPlacementRunning = false;
     HandleTutorialConditions();
     SetPlacementAreas(false, false);
     if (HasTower()) {

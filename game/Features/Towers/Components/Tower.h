@@ -91,6 +91,9 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     void EnableForIngredientPlacement(bool isEnabled);
     /// Back to Default: areas hidden, sorting back at 1000.
     void FinishIngredientPlacement();
+    /// From EnableForIngredientPlacement, accepting or not, to FinishIngredientPlacement: the
+    /// game stands paused for the player's tap on a tower, and no tap fires.
+    bool IsIngredientPlacementRunning() const { return _isIngredientPlacementRunning; }
 
     /// `other` is alive as an engine object and fights on another team.
     bool IsEnemy(const Engine::Ref<Bots::Shared::ABattleObject>& other) const;
@@ -174,6 +177,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     Engine::Ref<Ingredients::ATowerIngredient> _ingredientObject;
     std::optional<Data::TowerInfo> _towerInfo;
     Data::TowerMode _towerMode = Data::TowerMode::Default;
+    bool _isIngredientPlacementRunning = false;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     // The bus the damage handler was subscribed on, so that it leaves the same one.

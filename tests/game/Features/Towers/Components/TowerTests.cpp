@@ -144,13 +144,17 @@ TEST_F(TowerTest, TapFiresOutsideIngredientPlacementOnlyAndIsAlwaysReported) {
 
     component->ReportClick();
     EXPECT_EQ(attack.volleys.size(), 1u);
-    rig.tower->EnableForIngredientPlacement(true);
-    component->ReportClick();
-    EXPECT_EQ(attack.volleys.size(), 1u);
-    rig.tower->FinishIngredientPlacement();
+    // While a placement runs the game stands paused: neither a tower that accepts the
+    // ingredient nor one that refuses it (it has one already) fires on a tap.
+    for (const bool accepts : {true, false}) {
+        rig.tower->EnableForIngredientPlacement(accepts);
+        component->ReportClick();
+        EXPECT_EQ(attack.volleys.size(), 1u) << "accepting: " << accepts;
+        rig.tower->FinishIngredientPlacement();
+    }
     component->ReportClick();
     EXPECT_EQ(attack.volleys.size(), 2u);
-    EXPECT_EQ(reports, 3);
+    EXPECT_EQ(reports, 4);
 }
 
 TEST_F(TowerTest, IngredientPlacementRaisesTheTowerAndShowsItsArea) {
