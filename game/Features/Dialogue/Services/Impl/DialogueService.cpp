@@ -3,6 +3,7 @@
 #include "Features/UI/MainViews/Game/Components/DialogueContainerComponent.h"
 #include "engine/Injection/ThrowIfNull.h"
 #include "engine/Runtime/Runtime.h"
+#include "engine/Time/Time.h"
 
 namespace Features::Dialogue::Services::Impl {
 
@@ -65,17 +66,34 @@ void DialogueService::OnProgressionEventExecuted(ProgressionEventExecutedEvent& 
     if (!shownId.empty() && _progressionService->IsSingleProgressionIdExecuted(shownId)) {
         return;
     }
-    // Copied first: the report below publishes again, and handlers may run anything.
-    Data::DialogueEntryData entry = *found;
+    // Copied first: the report below publishes again, and handlers may run anything. Queued
+    // before it, so that a dialogue its shown step triggers in turn plays after this one.
+    const Data::DialogueEntryData entry = *found;
+    StartDialogueDelayed(entry);
     _progressionService->ReportSingleProgressionEventExecuted(entry.DialogueShownSingleProgressionId());
-    StartCoroutine(StartDialogueDelayed(std::move(entry)));
 }
 
-Engine::Routine DialogueService::StartDialogueDelayed(Data::DialogueEntryData entry) {
+void DialogueService::StartDialogueDelayed(Data::DialogueEntryData entry) {
+    const std::int64_t frame = Engine::Time::frameCount();
+    if (_dueThisFrame && _dueThisFrame->frame == frame) {
+        _dueThisFrame->entries.push_back(std::move(entry));
+        return;
+    }
+    _dueThisFrame = std::make_shared<DueDialogues>(DueDialogues{frame, {std::move(entry)}});
+    StartCoroutine(HandOverDelayed(_dueThisFrame));
+}
+
+// The first replaces whatever the container plays; the others wait behind it.
+Engine::Routine DialogueService::HandOverDelayed(std::shared_ptr<DueDialogues> due) {
     co_await Engine::WaitForEndOfFrame{};
     co_await Engine::WaitForEndOfFrame{};
-    if (DialogueContainerComponent* container = HighestPriorityContainer()) {
-        container->StartDialogue(entry);
+    DialogueContainerComponent* container = HighestPriorityContainer();
+    if (!container) {
+        co_return;
+    }
+    container->StartDialogue(due->entries.front());
+    for (std::size_t i = 1; i < due->entries.size(); ++i) {
+        container->QueueDialogue(due->entries[i]);
     }
 }
 

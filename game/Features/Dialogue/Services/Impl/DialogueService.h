@@ -3,8 +3,12 @@
 // dialogue's own "shown" step is not, the service reports the shown step and, at the end of
 // the next frame (two frame ends later), hands the dialogue to the active dialogue container
 // of the greatest priority. With no container the dialogue is dropped; it stays marked as shown.
+// Dialogues triggered in one frame are handed over together and play one after the other, in
+// the order of their triggers, instead of each replacing the one before.
 // The dialogues come from the game settings that the scene names; without them none plays.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Dialogue/Data/DialogueSettings.h"
@@ -41,12 +45,21 @@ class DialogueService final : public Engine::Injectable<DialogueService, Engine:
     }
 
   private:
+    /// The dialogues triggered in one frame, in trigger order.
+    struct DueDialogues {
+        std::int64_t frame = 0;
+        std::vector<Data::DialogueEntryData> entries;
+    };
+
     void OnProgressionEventExecuted(Events::GlobalEvents::ProgressionEventExecutedEvent& event);
-    Engine::Routine StartDialogueDelayed(Data::DialogueEntryData entry);
+    void StartDialogueDelayed(Data::DialogueEntryData entry);
+    Engine::Routine HandOverDelayed(std::shared_ptr<DueDialogues> due);
 
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    // The dialogues of the current frame, still waiting for their hand-over.
+    std::shared_ptr<DueDialogues> _dueThisFrame;
 };
 
 } // namespace Features::Dialogue::Services::Impl

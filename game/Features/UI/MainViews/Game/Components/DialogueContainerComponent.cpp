@@ -35,6 +35,7 @@ void DialogueContainerComponent::Awake() {
 }
 
 void DialogueContainerComponent::OnDestroy() {
+    _queuedDialogues.clear();
     EndDialogue();
     GameSceneServiceLocator* locator = GameSceneServiceLocator::Instance();
     if (auto touch = locator ? locator->TouchListener() : nullptr) {
@@ -43,7 +44,20 @@ void DialogueContainerComponent::OnDestroy() {
 }
 
 void DialogueContainerComponent::StartDialogue(const Dialogue::Data::DialogueEntryData& dialogueEntry) {
+    _queuedDialogues.clear();
     EndDialogue();
+    BeginDialogue(dialogueEntry);
+}
+
+void DialogueContainerComponent::QueueDialogue(const Dialogue::Data::DialogueEntryData& dialogueEntry) {
+    if (_currentDialogue) {
+        _queuedDialogues.push_back(dialogueEntry);
+        return;
+    }
+    BeginDialogue(dialogueEntry);
+}
+
+void DialogueContainerComponent::BeginDialogue(const Dialogue::Data::DialogueEntryData& dialogueEntry) {
     _currentDialogue = dialogueEntry;
     _currentPhraseQueue.assign(dialogueEntry.Phrases().begin(), dialogueEntry.Phrases().end());
     _startDialogueCoroutine = StartCoroutine(StartDialogueRoutine(
@@ -66,7 +80,7 @@ Engine::Routine DialogueContainerComponent::StartDialogueRoutine(float delayBefo
 
 Engine::Routine DialogueContainerComponent::CloseOnInactivityRoutine(float delay) {
     co_await Engine::WaitForSecondsRealtime{delay};
-    EndDialogue();
+    FinishDialogue();
 }
 
 void DialogueContainerComponent::ShowNextPhrase() {
@@ -85,8 +99,7 @@ void DialogueContainerComponent::ShowNextPhrase() {
         return;
     }
     if (_currentDialogue && !_currentPhraseComponent) {
-        SetBlackoutActive(false);
-        EndDialogue();
+        FinishDialogue();
     }
 }
 
@@ -104,8 +117,16 @@ void DialogueContainerComponent::OnContinue() {
         ShowNextPhrase();
         return;
     }
-    SetBlackoutActive(false);
+    FinishDialogue();
+}
+
+void DialogueContainerComponent::FinishDialogue() {
     EndDialogue();
+    if (!_queuedDialogues.empty()) {
+        const Dialogue::Data::DialogueEntryData next = std::move(_queuedDialogues.front());
+        _queuedDialogues.pop_front();
+        BeginDialogue(next);
+    }
 }
 
 void DialogueContainerComponent::EndDialogue() {
@@ -120,6 +141,8 @@ void DialogueContainerComponent::EndDialogue() {
     StopRoutine(_startDialogueCoroutine);
     CleanupCurrentPhrase();
     StopRoutine(_closeOnInactivityCoroutine);
+    // Whatever ended it: a blackout left on would darken the game with no dialogue over it.
+    SetBlackoutActive(false);
 }
 
 void DialogueContainerComponent::CleanupCurrentPhrase() {

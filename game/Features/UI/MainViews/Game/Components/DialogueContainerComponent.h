@@ -9,6 +9,10 @@
 // A phrase without a template (or a container without its phrase parent) is a settings fault:
 // it is skipped with a warning and the next phrase shows; when none is left the dialogue ends,
 // so that a broken entry never leaves the game paused with nothing to tap.
+//
+// However a dialogue ends (its last continue, the inactivity limit, a new dialogue replacing
+// it, the container's destruction) the blackout goes with it, and so does its pause. A
+// dialogue queued behind the one under way starts when that one has run to its end.
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -34,8 +38,12 @@ class DialogueContainerComponent final : public Engine::Behaviour {
     const Engine::Ref<Dialogue::Components::PhraseComponent>& CurrentPhrase() const { return _currentPhraseComponent; }
     bool HasCurrentDialogue() const { return _currentDialogue.has_value(); }
 
-    /// Ends the dialogue under way (releasing its pause), then starts this one.
+    /// Ends the dialogue under way (releasing its pause) and forgets the queued ones, then
+    /// starts this one.
     void StartDialogue(const Dialogue::Data::DialogueEntryData& dialogueEntry);
+    /// Starts the dialogue when none is under way; else it waits until the one under way (and
+    /// those queued before it) have run to their end. A replacing StartDialogue drops it.
+    void QueueDialogue(const Dialogue::Data::DialogueEntryData& dialogueEntry);
 
     void SetParts(Engine::Ref<Engine::Transform> dialogContainer, Engine::Ref<Engine::Transform> dialogueBlackout,
                   int priority);
@@ -55,7 +63,10 @@ class DialogueContainerComponent final : public Engine::Behaviour {
     void ShowNextPhrase();
     void OnTouchDetected(const Core::Services::Touch::TouchData& touch);
     void OnContinue();
+    /// The dialogue has run to its end: the next queued one, if any, starts.
+    void FinishDialogue();
     void EndDialogue();
+    void BeginDialogue(const Dialogue::Data::DialogueEntryData& dialogueEntry);
     void CleanupCurrentPhrase();
     void StopRoutine(Engine::Coroutine& routine);
     void SetBlackoutActive(bool active);
@@ -68,6 +79,7 @@ class DialogueContainerComponent final : public Engine::Behaviour {
     Engine::Coroutine _startDialogueCoroutine;
     std::optional<Dialogue::Data::DialogueEntryData> _currentDialogue;
     Engine::Coroutine _closeOnInactivityCoroutine;
+    std::deque<Dialogue::Data::DialogueEntryData> _queuedDialogues;
 };
 
 } // namespace Features::UI::MainViews::Game::Components

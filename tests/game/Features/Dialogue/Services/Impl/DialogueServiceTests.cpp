@@ -70,6 +70,26 @@ TEST_F(DialogueServiceTest, AShownIdMakesADialogueShowOnceAndAnEmptyOneShowsOnEv
     EXPECT_EQ(trigger("always"), "Again");
 }
 
+// Triggers of one frame play in their order, also the one that a dialogue's own shown step
+// triggers in turn, instead of the last one replacing the others.
+TEST_F(DialogueServiceTest, DialoguesTriggeredInOneFramePlayOneAfterTheOther) {
+    MakeService({Entry("a", "a_shown", {"A"}), Entry("a_shown", "", {"After A"}), Entry("b", "b_shown", {"B"})});
+    auto* container = MakeContainer(1);
+    progression->ReportSingleProgressionEventExecuted("a");
+    progression->ReportSingleProgressionEventExecuted("b");
+    driver.Step(3);
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4 && container->HasCurrentDialogue(); ++i) {
+        shown.push_back(ShownText(*container));
+        touch->Raise(Engine::TouchPhase::Began);
+        driver.Step(2);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "After A", "B"}));
+    EXPECT_FALSE(container->HasCurrentDialogue());
+    EXPECT_FALSE(time->Holds("Dialogue"));
+}
+
 TEST_F(DialogueServiceTest, WithNoContainerTheDialogueIsDroppedButStaysShown) {
     MakeService({Entry("intro", "intro_shown", {"Hello"})});
     progression->ReportSingleProgressionEventExecuted("intro");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Features/Dialogue/DialogueFixture.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Button.h"
@@ -124,6 +127,82 @@ TEST_F(DialogueContainerComponentTest, DestroyingTheContainerEndsItsDialogueAndL
     driver.Step();
     EXPECT_FALSE(Paused());
     EXPECT_EQ(touch->HandlerCount(), 0u);
+}
+
+enum class DialogueEnd { Replaced, Inactivity, Destroyed, DestroyedWithItsOwnBlackout };
+
+struct DialogueEndCase {
+    const char* name;
+    DialogueEnd end;
+};
+
+class DialogueEndTest : public DialogueContainerComponentTest, public ::testing::WithParamInterface<DialogueEndCase> {};
+
+// Not only the last continue: every end of a dialogue takes its blackout and its pause away.
+// The inactivity limit only ends a dialogue nobody continued, so there the blackout is one the
+// scene left shown.
+TEST_P(DialogueEndTest, HoweverADialogueEndsItsBlackoutGoesWithIt) {
+    const DialogueEnd end = GetParam().end;
+    Engine::GameObject* blackout = Engine::GameObject::CreateUI("BlackoutOutside");
+    blackout->SetActive(false);
+    if (end != DialogueEnd::DestroyedWithItsOwnBlackout) {
+        container->SetParts(container->DialogContainer(), &blackout->transform(), 1);
+    }
+    container->StartDialogue(Entry("t", "", {"One", "Two", "Three"}, true, 0.0f,
+                                   end == DialogueEnd::Inactivity ? 5.0f : 0.0f));
+    driver.Step();
+    if (end == DialogueEnd::Inactivity) {
+        blackout->SetActive(true);
+    } else {
+        Tap();
+    }
+    ASSERT_TRUE(Paused());
+
+    switch (end) {
+    case DialogueEnd::Replaced:
+        container->StartDialogue(Entry("b", "", {"Other"}, true, 1.0f));
+        break;
+    case DialogueEnd::Inactivity:
+        driver.Step(320);
+        break;
+    case DialogueEnd::Destroyed:
+    case DialogueEnd::DestroyedWithItsOwnBlackout:
+        Engine::Object::Destroy(&container->gameObject());
+        driver.Step();
+        break;
+    }
+
+    EXPECT_FALSE(blackout->activeSelf());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(driver.LogCapture().Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogueEndTest,
+                         ::testing::Values(DialogueEndCase{"Replaced", DialogueEnd::Replaced},
+                                           DialogueEndCase{"Inactivity", DialogueEnd::Inactivity},
+                                           DialogueEndCase{"Destroyed", DialogueEnd::Destroyed},
+                                           DialogueEndCase{"DestroyedWithItsOwnBlackout",
+                                                           DialogueEnd::DestroyedWithItsOwnBlackout}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogueContainerComponentTest, AQueuedDialogueStartsWhenTheOneUnderWayHasRunToItsEnd) {
+    container->StartDialogue(Entry("a", "", {"First"}));
+    container->QueueDialogue(Entry("b", "", {"Second"}));
+    driver.Step();
+    EXPECT_EQ(ShownText(*container), "First");
+    Tap();
+    driver.Step();
+    EXPECT_EQ(ShownText(*container), "Second");
+    EXPECT_TRUE(Paused());
+
+    container->QueueDialogue(Entry("c", "", {"Dropped"}));
+    container->StartDialogue(Entry("d", "", {"Replacing"}));
+    driver.Step();
+    Tap();
+    driver.Step(3);
+    EXPECT_EQ(ShownText(*container), "") << "a replacing dialogue drops the queued ones";
+    EXPECT_FALSE(container->HasCurrentDialogue());
+    EXPECT_FALSE(Paused());
 }
 
 } // namespace
