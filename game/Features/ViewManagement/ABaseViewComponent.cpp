@@ -49,6 +49,7 @@ void ABaseViewComponent::CloseView() {
     if (!scene.IsValid() || !scene.isLoaded()) {
         return;
     }
+    _isClosing = true;
     RemoveButtonListeners();
     if (_closeAnimation) {
         _closeAnimation->Events.OnComplete.Add(

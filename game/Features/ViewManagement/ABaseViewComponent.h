@@ -67,6 +67,8 @@ class ABaseViewComponent : public Engine::Injectable<ABaseViewComponent, Engine:
     /// valid loaded scene. Called again while closing, it plays the animation again and
     /// registers the completion a second time (the factory reports only the first close).
     void CloseView() override;
+    /// True from the first CloseView that started closing.
+    bool IsClosing() const { return _isClosing; }
 
     /// True while the view has the focus. False at creation.
     bool HasFocus() const { return _hasFocus; }
@@ -129,6 +131,7 @@ class ABaseViewComponent : public Engine::Injectable<ABaseViewComponent, Engine:
     void FinishClose();
 
     bool _hasFocus = false;
+    bool _isClosing = false;
     bool _isFirstFocusCall = true;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::shared_ptr<Progression::IProgressionService> _progressionService;

@@ -86,12 +86,16 @@ struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerSe
     };
     std::vector<Request> requests;
     std::vector<std::type_index> opened;
+    std::vector<std::type_index> withdrawn;
+    std::vector<Features::ViewManagement::Data::ViewLayer> droppedQueues;
 
     void OpenViewOfType(std::type_index viewType, Features::ViewManagement::ViewArguments args) override {
         opened.push_back(viewType);
         requests.push_back({viewType, std::move(args)});
     }
     void CloseMainViews() override {}
+    void WithdrawViewOfType(std::type_index viewType) override { withdrawn.push_back(viewType); }
+    void DropQueuedViews(Features::ViewManagement::Data::ViewLayer layer) override { droppedQueues.push_back(layer); }
 
     /// The arguments of every request for View, in order.
     template <typename View> std::vector<Features::ViewManagement::ViewArguments> ArgumentsOf() const {

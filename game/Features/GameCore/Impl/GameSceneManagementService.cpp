@@ -13,6 +13,7 @@ namespace Features::GameCore::Impl {
 
 using namespace Events::GlobalEvents;
 using GameLevel::Services::LevelManagementService;
+namespace AppEvents = Modules::Analytic::Data::AnalyticEvents;
 
 void GameSceneManagementService::Construct(
     std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
@@ -47,6 +48,12 @@ void GameSceneManagementService::Start() {
     _eventBus->Subscribe<BattleStartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBattleStartButtonClicked));
     _eventBus->Subscribe<BackToMenuButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBackToMenuButtonClicked));
     _eventBus->Subscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
+    _eventBus->Subscribe<AppEvents::ApplicationPauseChangedEvent>(
+        Engine::Bind(this, &GameSceneManagementService::OnApplicationPauseChanged));
+    _eventBus->Subscribe<AppEvents::ApplicationFocusChangedEvent>(
+        Engine::Bind(this, &GameSceneManagementService::OnApplicationFocusChanged));
+    _eventBus->Subscribe<AppEvents::ApplicationQuittingEvent>(
+        Engine::Bind(this, &GameSceneManagementService::OnApplicationQuitting));
     _cameraShakeService->Initialize();
     _gameSceneClickService->Initialize();
     LoadGameSettings();
@@ -66,6 +73,12 @@ void GameSceneManagementService::OnDestroy() {
     _eventBus->Unsubscribe<BattleStartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBattleStartButtonClicked));
     _eventBus->Unsubscribe<BackToMenuButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBackToMenuButtonClicked));
     _eventBus->Unsubscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
+    _eventBus->Unsubscribe<AppEvents::ApplicationPauseChangedEvent>(
+        Engine::Bind(this, &GameSceneManagementService::OnApplicationPauseChanged));
+    _eventBus->Unsubscribe<AppEvents::ApplicationFocusChangedEvent>(
+        Engine::Bind(this, &GameSceneManagementService::OnApplicationFocusChanged));
+    _eventBus->Unsubscribe<AppEvents::ApplicationQuittingEvent>(
+        Engine::Bind(this, &GameSceneManagementService::OnApplicationQuitting));
 }
 
 void GameSceneManagementService::OnBattleStartButtonClicked(BattleStartButtonClickedEvent&) {
@@ -124,6 +137,9 @@ void GameSceneManagementService::ClearCurrentLevel() {
     level->LevelCompleted -= Engine::Bind(this, &GameSceneManagementService::OnLevelCompleted);
     level->LevelFailed -= Engine::Bind(this, &GameSceneManagementService::OnLevelFailed);
     Engine::Object::Destroy(&level->gameObject());
+    // Whatever waits on the popup layer now was asked for by this battle; the popup that is
+    // open closes on its own button.
+    _viewManagerService->DropQueuedViews(ViewManagement::Data::ViewLayer::PopupView);
 }
 
 void GameSceneManagementService::OpenMenu() {
@@ -172,13 +188,40 @@ void GameSceneManagementService::UnlockItems(const GameLevel::Data::LevelSetting
     }
 }
 
+void GameSceneManagementService::OnApplicationPauseChanged(AppEvents::ApplicationPauseChangedEvent& event) {
+    if (event.IsPaused) {
+        SaveProgressionSteps();
+    }
+}
+
+void GameSceneManagementService::OnApplicationFocusChanged(AppEvents::ApplicationFocusChangedEvent& event) {
+    if (!event.HasFocus) {
+        SaveProgressionSteps();
+    }
+}
+
+void GameSceneManagementService::OnApplicationQuitting(AppEvents::ApplicationQuittingEvent&) {
+    SaveProgressionSteps();
+}
+
 void GameSceneManagementService::SaveGameProgress() {
-    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
-    if (!settings || !settings->EnableSaveLoad()) {
+    if (!IsSaveLoadEnabled()) {
         return;
     }
     _progressionService->SaveProgressions();
     _locationManagementService->SaveLocation();
+}
+
+// Only the steps: the location changes when a level ends, and is saved then.
+void GameSceneManagementService::SaveProgressionSteps() {
+    if (IsSaveLoadEnabled()) {
+        _progressionService->SaveProgressions();
+    }
+}
+
+bool GameSceneManagementService::IsSaveLoadEnabled() const {
+    const GameLevel::Data::GameSettings* settings = _gameSettings.TryGet();
+    return settings && settings->EnableSaveLoad();
 }
 
 } // namespace Features::GameCore::Impl

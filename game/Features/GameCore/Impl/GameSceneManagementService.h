@@ -12,6 +12,7 @@
 #include "Features/Progression/IProgressionService.h"
 #include "Features/Towers/Services/IGameSceneClickService.h"
 #include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Modules/Analytic/Data/AnalyticEvents.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "engine/Injection/IObjectResolver.h"
 #include "engine/Injection/Injectable.h"
@@ -25,6 +26,11 @@ namespace Features::GameCore::Impl {
 /// straight into a battle on the very first launch (the menu otherwise); it answers the menu's
 /// and popups' buttons by creating, replacing or removing the level object; when a level ends
 /// it unlocks the level's rewards, advances the location and saves progress.
+///
+/// A level that is removed takes with it the popups still waiting for their turn, so none of
+/// them opens over the next screen. The progression steps reached mid-battle are also saved
+/// when the application is paused, loses the focus or quits: closing the game never loses a
+/// step the player has seen.
 class GameSceneManagementService final : public Engine::Injectable<GameSceneManagementService, Engine::Behaviour>,
                                          public IGameSceneManagementService {
 public:
@@ -58,6 +64,9 @@ private:
     void OnRestartButtonClicked(Events::GlobalEvents::RestartButtonClickedEvent&);
     void OnLevelCompleted();
     void OnLevelFailed();
+    void OnApplicationPauseChanged(Modules::Analytic::Data::AnalyticEvents::ApplicationPauseChangedEvent& event);
+    void OnApplicationFocusChanged(Modules::Analytic::Data::AnalyticEvents::ApplicationFocusChangedEvent& event);
+    void OnApplicationQuitting(Modules::Analytic::Data::AnalyticEvents::ApplicationQuittingEvent&);
 
     void LoadGameSettings();
     void SpawnCurrentLevelAndStartBattle();
@@ -67,6 +76,8 @@ private:
     void OpenBattleDisplay(const GameLevel::Services::LevelManagementService& level);
     void UnlockItems(const GameLevel::Data::LevelSettings& levelSettings);
     void SaveGameProgress();
+    void SaveProgressionSteps();
+    bool IsSaveLoadEnabled() const;
 
     Engine::Ref<Engine::Transform> _levelContainer;
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;

@@ -46,23 +46,6 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-/// Some built tower has the id, ignoring case.
-bool IsStanding(const IInGameCardsService::TowerList& towers, const std::string& id) {
-    return std::any_of(towers.begin(), towers.end(), [&](const Engine::Ref<Tower>& tower) {
-        const auto* info = InfoOf(tower);
-        return info && SameId(info->StringId(), id);
-    });
-}
-
-/// Some tower carries an ingredient of the id, ignoring case.
-bool IsPlaced(const IInGameCardsService::TowerList& towersWithIngredients, const std::string& id) {
-    return std::any_of(towersWithIngredients.begin(), towersWithIngredients.end(),
-                       [&](const Engine::Ref<Tower>& tower) {
-                           const auto* info = InfoOf(tower);
-                           return info && info->IngredientInfo() && SameId(info->IngredientInfo()->StringId(), id);
-                       });
-}
-
 template <typename Settings>
 std::vector<const Settings*> LiveEntries(const std::vector<Engine::Ref<Settings>>& entries) {
     std::vector<const Settings*> live;
@@ -75,6 +58,20 @@ std::vector<const Settings*> LiveEntries(const std::vector<Engine::Ref<Settings>
 }
 
 } // namespace
+
+bool InGameCardsService::IsTowerTypeStanding(const TowerList& towers, const std::string& id) {
+    return std::any_of(towers.begin(), towers.end(), [&](const Engine::Ref<Tower>& tower) {
+        const auto* info = InfoOf(tower);
+        return info && SameId(info->StringId(), id);
+    });
+}
+
+bool InGameCardsService::IsIngredientTypePlaced(const TowerList& towers, const std::string& id) {
+    return std::any_of(towers.begin(), towers.end(), [&](const Engine::Ref<Tower>& tower) {
+        const auto* info = InfoOf(tower);
+        return info && info->IngredientInfo() && SameId(info->IngredientInfo()->StringId(), id);
+    });
+}
 
 InGameCardsService::InGameCardsService(Engine::Ref<Data::GameSettings> gameSettings,
                                        std::shared_ptr<IInGameCardItemsService> gameItemsManagementService)
@@ -190,7 +187,7 @@ void InGameCardsService::AddNewTowerCards(const Data::GameSettings& settings, co
     for (const InGameTowerLevelsSettings* tower : pools.towers) {
         const std::string& id = tower->ItemStringId();
         if (!_gameItemsManagementService->IsItemUnlocked(id) || Contains(addedTowerIds, id) ||
-            IsStanding(existingTowers, id)) {
+            IsTowerTypeStanding(existingTowers, id)) {
             continue;
         }
         const InGameTowerLevelsSettingsItem* item = nullptr;
@@ -235,7 +232,7 @@ void InGameCardsService::AddNewIngredientCards(const Data::GameSettings& setting
     const auto& collection = settings.TowerIngredientCollectionSettings();
     for (const InGameIngredientLevelsSettings* ingredient : pools.ingredients) {
         const std::string& id = ingredient->ItemStringId();
-        if (!_gameItemsManagementService->IsItemUnlocked(id) || IsPlaced(towersWithIngredients, id)) {
+        if (!_gameItemsManagementService->IsItemUnlocked(id) || IsIngredientTypePlaced(towersWithIngredients, id)) {
             continue;
         }
         const InGameIngredientLevelsSettingsItem* item = nullptr;

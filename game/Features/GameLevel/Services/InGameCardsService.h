@@ -51,6 +51,12 @@ class InGameCardsService final : public IInGameCardsService {
     UpgradeCards GetUpgradableTowerCards(const TowerList& existingTowers, int maxCount,
                                          const std::vector<std::string>& allowedTowerIds) const;
 
+    /// The offer rules that a card applied later is checked against again (ids ignoring case):
+    /// some tower of the list is of the type, and some tower of the list carries an ingredient
+    /// of the type.
+    static bool IsTowerTypeStanding(const TowerList& towers, const std::string& id);
+    static bool IsIngredientTypePlaced(const TowerList& towers, const std::string& id);
+
   private:
     struct Pools;
 

@@ -10,6 +10,7 @@
 #include "Features/UI/Popups/InGameLevelUp/Views/IInGameLevelUpPopupView.h"
 #include "Features/UI/Popups/Unlock/Views/Impl/UnlockPopupView.h"
 #include "Features/UI/Popups/Win/Views/IWinPopupView.h"
+#include "Features/GameLevel/Services/InGameCardsService.h"
 #include "Features/GameLevel/Services/InGameStatsService.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
 #include "Features/MainPoints/MainPoint.h"
@@ -123,6 +124,20 @@ template <typename View, typename... Args> void LevelManagementService::OpenPopu
     }
 }
 
+// An offer open or waiting when the level ends can no longer be used; withdrawing it releases
+// its pause, so that the win or fail popup is the one the player sees.
+void LevelManagementService::WithdrawLevelUpOffers() {
+    if (!_viewManagerService) {
+        return;
+    }
+    try {
+        _viewManagerService->WithdrawView<UI::Popups::InGameLevelUp::Views::IInGameLevelUpPopupView>();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("LevelManagementService: the level-up offer could not be withdrawn: " +
+                           Engine::DescribeException(error));
+    }
+}
+
 Engine::Routine LevelManagementService::ShowUnlockPopupIfNeededAfterDelay(float delay) {
     std::vector<GameCore::Data::UnlockItemViewDto> items;
     if (!_gameItemsManagementService || !_gameItemsManagementService->TryGetItemsToShowPopup(items)) {
@@ -174,6 +189,12 @@ void LevelManagementService::InitializeAndStartBattle(Data::LevelSettings& gameL
 }
 
 void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int playerLevel) {
+    // The killing blow of the last bot can also fill the threshold: a popup over the ended
+    // battle would hold the game paused in front of the win or fail popup.
+    if (_levelState != Data::LevelState::InProgress) {
+        Engine::Log::Info("LevelManagementService: a level-up after the level has ended offers no card");
+        return;
+    }
     const Data::GameSettings* settings = _gameSettings.TryGet();
     if (!_inGameCardsService || !settings) {
         Engine::Log::Warning("LevelManagementService: no card service or game settings; the level-up offers no card");
@@ -257,6 +278,10 @@ Engine::Ref<Engine::Transform> LevelManagementService::ApplyBuildCard(const Buil
         SkipCard(card, "no free placement is left");
         return {};
     }
+    if (InGameCardsService::IsTowerTypeStanding(spawner->AllTowers(), card.ItemStringId())) {
+        SkipCard(card, "a tower of that type already stands");
+        return {};
+    }
     // The spawner refuses a missing template before it takes the placement.
     const Engine::Ref<Engine::Transform> point = PointOf(spawner->SpawnNewTower(card));
     if (!point) {
@@ -292,6 +317,10 @@ bool LevelManagementService::ApplyAddIngredientCard(const AddIngredientInGameCar
     });
     if (!someTowerIsFree) {
         SkipCard(card, "no tower can take an ingredient");
+        return false;
+    }
+    if (InGameCardsService::IsIngredientTypePlaced(towers, card.ItemStringId())) {
+        SkipCard(card, "an ingredient of that type is already placed");
         return false;
     }
     // Placement waits for the player to tap a tower; the spawner answers the card then.
@@ -351,6 +380,7 @@ void LevelManagementService::WinLevel() {
         return;
     }
     _levelState = Data::LevelState::Completed;
+    WithdrawLevelUpOffers();
     if (_analyticFacade) {
         _analyticFacade->LogLevelComplete(_levelId, _locationId);
     }
@@ -382,6 +412,7 @@ void LevelManagementService::FailLevel() {
         return;
     }
     _levelState = Data::LevelState::Failed;
+    WithdrawLevelUpOffers();
     const Services::SpawnBotsService* spawner = _spawnBotsService.TryGet();
     const int waveReachedIndex = spawner ? spawner->CurrentWaveIndex() : 0;
     if (_analyticFacade) {

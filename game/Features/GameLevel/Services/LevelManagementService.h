@@ -8,15 +8,19 @@
 // and a failed level cannot be won afterwards. The level's other services reach the shared
 // scope objects (the bus, the resolver, the bullets container) through it.
 //
-// Level-ups: the first comes 2 s of game time after the start, later ones from experience. Each
-// asks the card service for an offer and, when there is a card, raises LevelUpCardsOffered
-// (where the level-up popup will be opened) and listens for the choice: an
-// InGameCardClickedEvent on the bus, the one path by which a card is applied. Offers may pile
-// up before the first is answered, so every card is checked again when applied: a build card
-// without a free placement, an upgrade to a level already reached, an ingredient card without a
-// tower to take it, or a card whose template is missing is skipped with a warning and nothing is
-// built. Every applied or skipped card (but an ingredient placement that has begun) is answered
-// with a CardAppliedEvent, with no point when nothing changed, so the offer always closes.
+// Level-ups: the first comes 2 s of game time after the start, later ones from experience, and
+// only while the level is in progress; the offers still open or waiting when it ends are
+// withdrawn, so that nothing stands in front of the win or fail popup. Each level-up asks the
+// card service for an offer and, when there is a card, raises LevelUpCardsOffered (where the
+// level-up popup will be opened) and listens for the choice: an InGameCardClickedEvent on the
+// bus, the one path by which a card is applied. Offers may pile up before the first is
+// answered, so every card is checked again when applied, against the field and against the
+// rules it was offered under: a build card without a free placement or for a tower type that
+// already stands, an upgrade to a level already reached, an ingredient card without a tower to
+// take it or for an ingredient type already placed, or a card whose template is missing is
+// skipped with a warning and nothing is built. Every applied or skipped card (but an
+// ingredient placement that has begun) is answered with a CardAppliedEvent, with no point when
+// nothing changed, so the offer always closes.
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Events/GlobalEvents.h"
 #include "Features/GameLevel/Data/GameSettings.h"
@@ -96,10 +100,11 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
 
     /// Wins the level while it is in progress.
     void RepotLevelFinished();
-    /// The win: analytics, then LevelCompleted. Ignored unless the level is in progress.
+    /// The win: the level-up offers are withdrawn, then analytics, LevelCompleted and the win
+    /// popup. Ignored unless the level is in progress.
     void WinLevel();
-    /// The loss: analytics with the wave reached, then LevelFailed. Ignored unless the level
-    /// is in progress.
+    /// The loss: the level-up offers are withdrawn, then analytics with the wave reached,
+    /// LevelFailed and the fail popup. Ignored unless the level is in progress.
     void FailLevel();
 
     Data::LevelState LevelState() const { return _levelState; }
@@ -160,6 +165,7 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     /// Opens a popup through the view manager; a popup that cannot open is logged, the battle
     /// goes on.
     template <typename View, typename... Args> void OpenPopup(Args&&... args);
+    void WithdrawLevelUpOffers();
 
     void OnMainPointDestroyed();
     void OnMainPointDamaged();

@@ -6,7 +6,7 @@
 #include "engine/Platform/Log.h"
 
 #include <algorithm>
-#include <optional>
+#include <exception>
 
 namespace Features::UI::ViewManagement::Impl {
 
@@ -47,6 +47,44 @@ void ViewManagerService::OpenViewOfType(std::type_index viewType, ViewArguments 
 
 void ViewManagerService::CloseMainViews() {
     Factory().CloseMainViews();
+}
+
+void ViewManagerService::WithdrawViewOfType(std::type_index viewType) {
+    const std::optional<std::type_index> viewClass = ViewClassOf(viewType);
+    if (!viewClass) {
+        return;
+    }
+    // Dropped first: closing an open one at once would start the next request of its queue.
+    for (auto& entry : _viewsToOpenQueue) {
+        std::erase_if(entry.second,
+                      [&](const PendingOpen& pending) { return ViewClassOf(pending.viewType) == viewClass; });
+    }
+    for (Layer layer : AllViewLayers) {
+        // A copy: a view without close animation leaves the list while it closes.
+        const std::vector<ViewRef> views = _activeViews[layer];
+        for (const ViewRef& view : views) {
+            auto* live = dynamic_cast<Features::ViewManagement::ABaseViewComponent*>(view.TryGet());
+            if (live && std::type_index(typeid(*live)) == *viewClass && !live->IsClosing()) {
+                live->CloseView();
+            }
+        }
+    }
+}
+
+void ViewManagerService::DropQueuedViews(Layer layer) {
+    _viewsToOpenQueue[layer].clear();
+}
+
+std::optional<std::type_index> ViewManagerService::ViewClassOf(std::type_index viewType) const {
+    try {
+        const Engine::Ref<IViewComponent> prefab = Factory().GetPrefabForView(viewType);
+        if (const IViewComponent* view = prefab.TryGet()) {
+            return std::type_index(typeid(*view));
+        }
+    } catch (const std::exception&) {
+        // An unknown type names no view, so nothing of it is open or waiting.
+    }
+    return std::nullopt;
 }
 
 void ViewManagerService::OpenViewInternal(std::type_index viewType, ViewArguments args) {

@@ -7,6 +7,11 @@
 //
 // Opening and closing may nest: a view's SetData, a close without animation and the start of
 // a queued view can all run inside one OpenView call.
+//
+// Requests can be taken back: a view whose moment has passed (an offer after its battle ended,
+// a popup waiting for a battle that was cleared) is withdrawn or dropped from its queue, so
+// that no view opens over a screen where nobody can answer it. Views are matched by the class
+// of their template, whichever lookup key they were requested under.
 #include "Features/UI/ViewManagement/IViewManagerService.h"
 #include "Features/UI/ViewManagement/Impl/ViewFactory.h"
 #include "Features/ViewManagement/Data/ViewLayer.h"
@@ -16,6 +21,7 @@
 #include "engine/Objects/Ref.h"
 
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -27,6 +33,8 @@ template <typename T> class FieldList;
 namespace Features::UI::ViewManagement::Impl {
 
 class ViewManagerService final : public Engine::Behaviour, public IViewManagerService {
+    using Layer = Features::ViewManagement::Data::ViewLayer;
+
   public:
     using Interfaces = Engine::TypeList<IViewManagerService>;
 
@@ -34,6 +42,8 @@ class ViewManagerService final : public Engine::Behaviour, public IViewManagerSe
 
     void OpenViewOfType(std::type_index viewType, Features::ViewManagement::ViewArguments args) override;
     void CloseMainViews() override;
+    void WithdrawViewOfType(std::type_index viewType) override;
+    void DropQueuedViews(Layer layer) override;
 
     /// For managers built in code (tests); scenes author _viewFactory. Set before Awake.
     void SetViewFactory(Engine::Ref<ViewFactory> factory) { _viewFactory = factory; }
@@ -45,7 +55,6 @@ class ViewManagerService final : public Engine::Behaviour, public IViewManagerSe
     static void Describe(Engine::FieldList<ViewManagerService>& fields);
 
   private:
-    using Layer = Features::ViewManagement::Data::ViewLayer;
     using ViewRef = Engine::Ref<Features::ViewManagement::IViewComponent>;
     struct PendingOpen {
         std::type_index viewType;
@@ -56,6 +65,8 @@ class ViewManagerService final : public Engine::Behaviour, public IViewManagerSe
     void OnViewClosed(Features::ViewManagement::IViewComponent* view);
     void UpdateFocusBasedOnPriority();
     bool IsLayerOpened(Layer layer) const;
+    /// The class of the template that `viewType` names; none for an unknown type.
+    std::optional<std::type_index> ViewClassOf(std::type_index viewType) const;
     ViewFactory& Factory() const;
 
     Engine::Ref<ViewFactory> _viewFactory;

@@ -5,6 +5,12 @@
 #include "Features/GameCore/Locations/ILocationManagementService.h"
 #include "Features/UI/Main/Game/Views/Impl/GameView.h"
 #include "Features/UI/Main/Menu/Views/Impl/MenuView.h"
+#include "Features/UI/Popups/InGameSettings/Views/Impl/InGameSettingsPopupView.h"
+#include "Features/UI/Popups/Win/Views/Impl/WinPopupView.h"
+#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "engine/Platform/Application.h"
+#include "engine/Time/Time.h"
+#include "engine/UI/Button.h"
 #include "Support/BootFixture.h"
 #include "engine/Backends/Headless/HeadlessDriver.h"
 #include "engine/Injection/LifetimeScope.h"
@@ -13,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -108,6 +116,66 @@ TEST_F(GameSceneFlowTest, BackToMenuMidBattleRemovesTheLevelWithoutAdvancing) {
     EXPECT_TRUE(Engine::FindObjectsOfType<LevelManagementService>().empty());
     EXPECT_EQ(SavedLevelIndex(), 0);
 }
+
+// The battle display's settings popup asked for while the win popup is open waits behind it;
+// going back to the menu takes it away with the battle, so the menu is not left paused under
+// a popup about a battle that is gone.
+TEST_F(GameSceneFlowTest, PopupsWaitingForTheBattleGoWithItsLevel) {
+    using SettingsPopup = Features::UI::Popups::InGameSettings::Views::Impl::InGameSettingsPopupView;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    Publish(GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent{});
+    driver.Step(2);
+    auto* win = Engine::FindObjectOfType<Features::UI::Popups::Win::Views::Impl::WinPopupView>();
+    ASSERT_NE(win, nullptr);
+    const auto views = Resolve<Features::UI::ViewManagement::IViewManagerService>("GameGlobalContextInstaller");
+    ASSERT_NE(views, nullptr);
+    views->OpenView<SettingsPopup>();
+    ASSERT_EQ(Engine::FindObjectOfType<SettingsPopup>(), nullptr) << "it waits behind the win popup";
+
+    Engine::Button* backToMenu = nullptr;
+    for (Engine::Button* button : win->gameObject().GetComponentsInChildren<Engine::Button>()) {
+        if (button->gameObject().name() == "BackToMenuButton") {
+            backToMenu = button;
+        }
+    }
+    ASSERT_NE(backToMenu, nullptr);
+    backToMenu->onClick().Invoke();
+    driver.RunForSeconds(3.0);
+
+    EXPECT_NE(Engine::FindObjectOfType<MenuView>(), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<SettingsPopup>(), nullptr);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "nothing holds the menu paused";
+}
+
+struct LeaveCase {
+    const char* name;
+    std::function<void()> leave;
+};
+
+class ProgressionSaveTest : public GameSceneFlowTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+// A step reached mid-battle is kept however the player leaves the game, not only when a level
+// ends.
+TEST_P(ProgressionSaveTest, StepsReachedMidBattleSurviveLeavingTheGame) {
+    using Features::Progression::IProgressionService;
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    const auto progression = Resolve<IProgressionService>("ApplicationContextInstaller");
+    ASSERT_NE(progression, nullptr);
+    progression->ReportSingleProgressionEventExecuted("step_seen_mid_battle");
+
+    GetParam().leave();
+
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
+    const auto relaunched = Resolve<IProgressionService>("ApplicationContextInstaller");
+    ASSERT_NE(relaunched, nullptr);
+    EXPECT_TRUE(relaunched->IsSingleProgressionIdExecuted("step_seen_mid_battle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressionSaveTest,
+                         ::testing::Values(LeaveCase{"Paused", [] { Engine::Application::NotifyPauseChanged(true); }},
+                                           LeaveCase{"LostFocus", [] { Engine::Application::NotifyFocusChanged(false); }},
+                                           LeaveCase{"Quit", [] { Engine::Application::NotifyQuitting(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSceneFlowTest, TwoStartPressesLeaveOneBattle) {
     ASSERT_NO_FATAL_FAILURE(Boot());

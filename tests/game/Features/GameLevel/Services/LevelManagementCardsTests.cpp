@@ -4,6 +4,8 @@
 #include "Features/GameLevel/Services/InGameStatsService.h"
 #include "Features/Towers/Components/BulletsContainer.h"
 #include "Features/Towers/Components/TowerPlacementComponent.h"
+#include "Features/Towers/Ingredients/ATowerIngredient.h"
+#include "Features/Towers/TowerClasses.h"
 #include "Features/UI/Popups/InGameLevelUp/Views/IInGameLevelUpPopupView.h"
 #include "engine/Runtime/Runtime.h"
 
@@ -24,6 +26,7 @@ constexpr const char* BaseText = R"({"root": {"name": "TowerBase", "components":
                                  "_ingredientsContainer": {"object": "TowerBase/Ingredients"}}}],
   "children": [{"name": "TowerContainer"}, {"name": "Ingredients"}]}})";
 constexpr const char* CannonText = R"({"root": {"name": "Cannon", "components": [{"type": "DefaultTowerComponent"}]}})";
+constexpr const char* FrostText = R"({"root": {"name": "Frost", "components": [{"type": "DefaultIngredient"}]}})";
 
 /// A level with tower placements whose offers are recorded and whose choices go over the bus,
 /// as the level-up popup sends them.
@@ -136,6 +139,89 @@ TEST_F(LevelManagementCardsTest, StaleCardsAreSkippedWhenAppliedAndTheOfferStill
     driver.Step(1);
     EXPECT_EQ(bus->HandlerCount(), handlersBeforeStart) << "no handler of the level outlives it";
 }
+
+// Each choice comes after the other offer was made: the second card of a type is checked
+// against the rules it was offered under, not only against the free room.
+TEST_F(LevelManagementCardsTest, StaleCardsOfATypeAlreadyOnTheFieldAreSkipped) {
+    Features::Towers::RegisterTowerClasses();
+    Engine::Prefab* frostPrefab =
+        ReadTestPrefab<Features::Towers::Ingredients::ATowerIngredient>(FrostText, "Tests/Frost.prefab.json").TryGet();
+    Level(3, {TowerType("Cannon", {1}, cannonPrefab), TowerType("Laser", {1}, cannonPrefab)});
+    driver.RunForSeconds(2.1);
+    Reward(15.0f);
+    ASSERT_EQ(offers.size(), 2u);
+    auto cannonCard = [](const Offer& offer) {
+        for (const auto& card : offer.cards) {
+            if (card->ItemStringId() == "Cannon") {
+                return card;
+            }
+        }
+        return offer.cards.front();
+    };
+    Click(cannonCard(offers[0]));
+    Click(cannonCard(offers[1]));
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "'BuildNewTower:Cannon' is skipped: a tower of that type already stands"));
+    EXPECT_EQ(BuiltTower(1), nullptr) << "no second cannon";
+
+    Click(std::make_shared<GameLevelData::CardDtos::BuildNewTowerInGameCardDto>(
+        GameLevelData::Towers::InGameTowerLevelsSettingsItem("Laser 1", 1, cannonPrefab), GameLevelData::CardViewPrefab(),
+        "Laser", false));
+    const auto addFrost = [&] {
+        return std::make_shared<GameLevelData::CardDtos::AddIngredientInGameCardDto>(
+            GameLevelData::Ingredients::InGameIngredientLevelsSettingsItem("Frost 1", 1, frostPrefab),
+            "Frost", GameLevelData::CardViewPrefab(), false);
+    };
+    Click(addFrost());
+    bus->Publish(GlobalEvents::TowerClickEvent(BuiltTower(0)));
+    ASSERT_TRUE(BuiltTower(0)->HasIngredient());
+    Click(addFrost());
+
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "'AddIngredient:Frost' is skipped: an ingredient of that type is already placed"));
+    EXPECT_FALSE(towerSpawner->IsIngredientPlacementPending());
+    EXPECT_FALSE(BuiltTower(1)->HasIngredient());
+    ASSERT_EQ(appliedPoints.size(), 5u) << "every choice is answered";
+    EXPECT_FALSE(appliedPoints[1].IsSet() || appliedPoints[4].IsSet()) << "nothing changed";
+}
+
+struct LevelEndCase {
+    const char* name;
+    bool won;
+};
+
+class LevelEndOfferTest : public LevelManagementCardsTest, public ::testing::WithParamInterface<LevelEndCase> {};
+
+// The killing blow can fill the threshold as well: its level-up comes just before the end. The
+// offers still open or waiting are withdrawn before the end is announced (and its popup asked
+// for), and a level-up after the end offers nothing at all.
+TEST_P(LevelEndOfferTest, OffersAreWithdrawnWhenTheLevelEndsAndNoneComesAfter) {
+    Level(2, {TowerType("Cannon", {1, 2}, cannonPrefab), TowerType("Laser", {1}, cannonPrefab)});
+    std::vector<std::type_index> withdrawnAtTheEnd;
+    auto atTheEnd = [&] { withdrawnAtTheEnd = services.views->withdrawn; };
+    level->LevelCompleted.Add(atTheEnd);
+    level->LevelFailed.Add(atTheEnd);
+    driver.RunForSeconds(2.1);
+    Reward(15.0f);
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_TRUE(services.views->withdrawn.empty());
+
+    if (GetParam().won) {
+        bus->Publish(GlobalEvents::HotKeyEvents::WinBattleHotKeyPressedEvent{});
+    } else {
+        mainPoint->TakeDamage(1000.0f);
+    }
+    Reward(35.0f);
+    driver.RunForSeconds(1.0);
+
+    EXPECT_EQ(withdrawnAtTheEnd, std::vector<std::type_index>{typeid(IInGameLevelUpPopupView)});
+    EXPECT_EQ(level->InGameStatsService()->PlayerLevel(), 3);
+    EXPECT_EQ(offers.size(), 2u) << "no offer after the end";
+    EXPECT_EQ(services.views->ArgumentsOf<IInGameLevelUpPopupView>().size(), 2u);
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Info, "a level-up after the level has ended offers no card"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelEndOfferTest,
+                         ::testing::Values(LevelEndCase{"Won", true}, LevelEndCase{"Failed", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NoOfferCase {
     const char* name;

@@ -29,6 +29,8 @@ using RecordingTime = GameTests::TimeScaleDouble;
 struct IdleViewManager final : Features::UI::ViewManagement::IViewManagerService {
     void OpenViewOfType(std::type_index, Features::ViewManagement::ViewArguments) override {}
     void CloseMainViews() override {}
+    void WithdrawViewOfType(std::type_index) override {}
+    void DropQueuedViews(Features::ViewManagement::Data::ViewLayer) override {}
 };
 
 /// Counts the bus events of type T.

@@ -98,6 +98,44 @@ TEST_F(ViewManager, UnknownViewTypeFailsBeforeAnythingHappens) {
     EXPECT_TRUE(Open<TestView>().empty());
 }
 
+// A withdrawn class is matched under any of its keys; waiting requests of other classes keep
+// their turn, and a withdrawal of a type no template declares does nothing.
+TEST_F(ViewManager, WithdrawnViewLeavesItsQueueAndClosesWhereOpen) {
+    manager->OpenView<TestMainView>();
+    manager->OpenView<TestPopupView>(1);
+    manager->OpenView<TestSlowPopupView>();
+    manager->OpenView<TestPopupView>(2);
+
+    manager->WithdrawView<UnknownView>();
+    manager->WithdrawView<TestPopupView>();
+    manager->WithdrawView<ITestMarkerView>();
+    driver.Step();
+
+    EXPECT_TRUE(Open<TestPopupView>().empty());
+    EXPECT_TRUE(Open<TestMainView>().empty());
+    const auto slow = Open<TestSlowPopupView>();
+    ASSERT_EQ(slow.size(), 1u) << "the next request of another class opens";
+    slow[0]->CloseView();
+    driver.RunForSeconds(0.6);
+    EXPECT_TRUE(Open<TestView>().empty()) << "the withdrawn request never opens";
+}
+
+TEST_F(ViewManager, DroppedQueueOpensNothingMoreAndLeavesTheOpenViewAlone) {
+    for (int i = 1; i <= 3; ++i) {
+        manager->OpenView<TestPopupView>(i);
+    }
+    manager->DropQueuedViews(ViewLayer::PopupView);
+
+    const auto popups = Open<TestPopupView>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(FirstInt(*popups[0]), 1);
+    popups[0]->CloseView();
+    driver.Step();
+    EXPECT_TRUE(Open<TestPopupView>().empty());
+    manager->OpenView<TestPopupView>(4);
+    EXPECT_EQ(Open<TestPopupView>().size(), 1u) << "the layer is free again";
+}
+
 TEST_F(ViewManager, DestroyedManagerNoLongerHearsTheFactory) {
     manager->OpenView<TestPopupView>(1);
     manager->OpenView<TestPopupView>(2);
