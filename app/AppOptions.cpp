@@ -31,6 +31,16 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--assets", options.assetsDir, "Folder to read the content from (default: assets)");
     cli.add_flag("--autoplay", options.autoplay, "Let a built-in player start battles and choose cards");
     cli.add_option("--levels", options.levels, "With --autoplay: how many levels to play")->check(CLI::PositiveNumber);
+    cli.add_option("--policy", options.policy, "With --autoplay: how level-up cards are chosen")
+        ->check(CLI::IsMember({"random", "first", "value"}));
+    cli.add_option("--start-level", options.startLevel,
+                   "Start at level K (from 1, over all worlds) with the progress of a player who won the levels before it")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--balance", options.balance, "Play every level under every autoplay policy and write the balance table");
+    cli.add_option("--balance-seeds", options.balanceSeeds, "With --balance: seeds per level and policy")->check(CLI::PositiveNumber);
+    cli.add_option("--jobs", options.balanceJobs, "With --balance: battles run at once (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--balance-out", options.balanceOut, "With --balance: the table's path without extension (.md and .csv are written)");
     cli.add_option("--screenshot", options.screenshotPath, "Save the window's picture (PNG) after the last frame");
     cli.add_option("--summary-json", options.summaryJsonPath, "Write the run's summary as JSON to FILE");
     cli.add_option("--test-scene", options.testScene,

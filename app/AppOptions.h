@@ -27,6 +27,16 @@ struct AppOptions {
     std::string assetsDir;
     bool autoplay = false;
     int levels = 1;
+    /// How autoplay picks a level-up card: "random", "first" or "value".
+    std::string policy = "random";
+    /// Before the game starts, saves the progress of a player who won every level before this
+    /// one (counted from 1 over all worlds), so a run can begin at any level.
+    std::optional<int> startLevel;
+    /// Plays every level under every policy in child processes and writes the balance table.
+    bool balance = false;
+    int balanceSeeds = 10;
+    int balanceJobs = 0; // 0: one per core
+    std::string balanceOut = "balance";
     std::string screenshotPath;
     std::string summaryJsonPath;
     /// Diagnostic scene built in code instead of the game ("drawing"); empty for the game.

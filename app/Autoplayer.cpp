@@ -4,7 +4,7 @@
 
 #include "Features/GameCore/Locations/ILocationManagementService.h"
 #include "Features/GameLevel/Services/LevelManagementService.h"
-#include "Features/UI/Popups/InGameLevelUp/Views/Impl/InGameLevelUpPopupView.h"
+#include "Features/Dialogue/Components/PhraseComponent.h"
 #include "engine/Injection/LifetimeScope.h"
 #include "engine/Platform/Log.h"
 #include "engine/Runtime/Runtime.h"
@@ -117,7 +117,7 @@ void Autoplayer::OnWaveStarted(WaveStartedEvent& e) {
     const int world = locations ? locations->CurrentWorldIndex() : 0;
     const int levelIndex = locations ? locations->CurrentLevelIndex() : 0;
     _current = std::make_unique<BattleRecorder>(*level, _eventBus, world, levelIndex);
-    _current->PlayCards([this](std::size_t count) { return static_cast<std::size_t>(_choices.Range(0, static_cast<std::int32_t>(count))); });
+    _current->PlayCards(_policy);
     _current->OnWaveStarted(e);
     Engine::Log::Info("Autoplay: battle " + std::to_string(_finished.size() + 1) + " on level " + std::to_string(levelIndex));
 }
@@ -136,6 +136,9 @@ void Autoplayer::ActOnTopView() {
         }
     }
     const double now = Engine::Time::unscaledTimeAsDouble();
+    if ((!top || top->Layer() != Features::ViewManagement::Data::ViewLayer::PopupView) && ContinueDialogue(now)) {
+        return;
+    }
     if (!top) {
         _viewRead = {};
         return;
@@ -153,17 +156,60 @@ void Autoplayer::ActOnTopView() {
     }
 }
 
+// A phrase on screen is read, then tapped to go on; a dialogue that pauses the game waits for it.
+bool Autoplayer::ContinueDialogue(double now) {
+    using Features::Dialogue::Components::PhraseComponent;
+    const auto phrases = Engine::FindObjectsOfType<PhraseComponent>();
+    if (phrases.empty()) {
+        _phraseRead = {};
+        return false;
+    }
+    PhraseComponent* phrase = phrases.back();
+    if (_phraseRead.TryGet() != phrase) {
+        _phraseRead = Engine::Ref<Engine::Object>(phrase);
+        _phraseSeenAt = now;
+    }
+    if (now - _phraseSeenAt >= kReadingSeconds && now >= _nextTapAt) {
+        if (const auto* rect = dynamic_cast<const Engine::RectTransform*>(&phrase->transform())) {
+            _taps.MouseClickAt(Engine::Time::frameCount() + 1, Engine::RectLayout::GetScreenRect(*rect).center());
+            _nextTapAt = now + kRetapSeconds;
+        }
+    }
+    return true;
+}
+
+// The policy's card, or, when a tutorial has locked it, the policy's choice among the cards
+// that can be tapped.
+Engine::Button* Autoplayer::CardToTap(const Features::UI::Popups::InGameLevelUp::Views::Impl::InGameLevelUpPopupView& popup) const {
+    if (!_current) {
+        return nullptr;
+    }
+    BattleRecorder::CardList tappable;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto* choice = _current->CardToChoose().get();
+        tappable.clear();
+        for (const auto& card : popup.CardViews()) {
+            auto* shown = card.TryGet();
+            if (!shown || !shown->IsInteractable()) {
+                continue;
+            }
+            if (choice && shown->CardViewDto().get() == choice) {
+                return shown->GetComponentInChildren<Engine::Button>();
+            }
+            tappable.push_back(shown->CardViewDto());
+        }
+        if (!choice || tappable.empty()) {
+            return nullptr;
+        }
+        _current->ChooseAgainAmong(tappable);
+    }
+    return nullptr;
+}
+
 Engine::Button* Autoplayer::ButtonToTap(View& view) const {
     using LevelUpPopup = Features::UI::Popups::InGameLevelUp::Views::Impl::InGameLevelUpPopupView;
     if (const auto* popup = dynamic_cast<const LevelUpPopup*>(&view)) {
-        const auto* choice = _current ? _current->CardToChoose().get() : nullptr;
-        for (const auto& card : popup->CardViews()) {
-            auto* shown = card.TryGet();
-            if (shown && choice && shown->CardViewDto().get() == choice && shown->IsInteractable()) {
-                return shown->GetComponentInChildren<Engine::Button>();
-            }
-        }
-        return nullptr;
+        return CardToTap(*popup);
     }
     const std::string& name = view.gameObject().name();
     for (const ViewButton& entry : kButtons) {

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleRecorder.h"
+#include "CardPolicies.h"
+#include "Features/UI/Popups/InGameLevelUp/Views/Impl/InGameLevelUpPopupView.h"
 #include "Features/ViewManagement/ABaseViewComponent.h"
 #include "engine/Input/InputScript.h"
 #include "engine/Math/RandomGenerator.h"
@@ -20,7 +22,8 @@ namespace App {
 class Autoplayer {
 public:
     /// The policy draws from its own generator, so it never shifts the game's own draws.
-    Autoplayer(int levels, std::int32_t seed) : _levels(levels), _choices(seed) {}
+    Autoplayer(int levels, std::int32_t seed, const std::string& policy = "random")
+        : _levels(levels), _choices(seed), _policy(MakeCardPolicy(policy, _choices)) {}
     ~Autoplayer();
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;
@@ -39,15 +42,20 @@ private:
     void EndBattle();
     void ActOnTopView();
     Engine::Button* ButtonToTap(View& view) const;
+    Engine::Button* CardToTap(const Features::UI::Popups::InGameLevelUp::Views::Impl::InGameLevelUpPopupView& popup) const;
+    bool ContinueDialogue(double now);
     void Tap(const Engine::Button& button);
 
     int _levels;
     Engine::RandomGenerator _choices;
+    CardPolicy _policy;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::unique_ptr<BattleRecorder> _current;
     std::vector<nlohmann::ordered_json> _finished;
     Engine::InputScript _taps;
     Engine::Ref<View> _viewRead;
+    Engine::Ref<Engine::Object> _phraseRead;
+    double _phraseSeenAt = 0.0;
     double _viewSeenAt = 0.0;
     double _nextTapAt = 0.0;
 };

@@ -6,6 +6,12 @@
 #include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
+#include "Features/MainPoints/MainPoint.h"
+#include "Features/Towers/Components/Tower.h"
+#include "Features/Towers/Ingredients/ATowerIngredient.h"
+#include "Features/UI/Popups/Unlock/Views/Impl/UnlockPopupView.h"
+#include "Features/UI/Popups/Win/Components/UnlockItemViewComponent.h"
+#include "engine/Runtime/Runtime.h"
 #include "engine/Time/Time.h"
 
 namespace App {
@@ -22,6 +28,7 @@ BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementSer
     _eventBus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
     _eventBus->Subscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
     _eventBus->Subscribe<InGameCardClickedEvent>(Engine::Bind(this, &BattleRecorder::OnCardClicked));
+    _eventBus->Subscribe<ProgressionEventExecutedEvent>(Engine::Bind(this, &BattleRecorder::OnProgressionStep));
     level.LevelCompleted += Engine::Bind(this, &BattleRecorder::OnCompleted);
     level.LevelFailed += Engine::Bind(this, &BattleRecorder::OnFailed);
     level.LevelUpCardsOffered += Engine::Bind(this, &BattleRecorder::OnCardsOffered);
@@ -36,6 +43,7 @@ BattleRecorder::~BattleRecorder() {
     _eventBus->Unsubscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
     _eventBus->Unsubscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
     _eventBus->Unsubscribe<InGameCardClickedEvent>(Engine::Bind(this, &BattleRecorder::OnCardClicked));
+    _eventBus->Unsubscribe<ProgressionEventExecutedEvent>(Engine::Bind(this, &BattleRecorder::OnProgressionStep));
     if (auto* level = _level.TryGet()) {
         level->LevelCompleted -= Engine::Bind(this, &BattleRecorder::OnCompleted);
         level->LevelFailed -= Engine::Bind(this, &BattleRecorder::OnFailed);
@@ -63,7 +71,45 @@ void BattleRecorder::OnCardsOffered(int playerLevel, const CardList& cards) {
     if (!_policy || cards.empty()) {
         return;
     }
-    _cardToChoose = cards[_policy(cards.size()) % cards.size()];
+    _cardToChoose = cards[_policy(cards) % cards.size()];
+}
+
+void BattleRecorder::ChooseAgainAmong(const CardList& tappable) {
+    if (_policy && !tappable.empty()) {
+        _cardToChoose = tappable[_policy(tappable) % tappable.size()];
+    }
+}
+
+// The dialogue service reports an entry's shown step as it starts the entry.
+void BattleRecorder::OnProgressionStep(ProgressionEventExecutedEvent& e) {
+    const auto* level = _level.TryGet();
+    const auto* settings = level ? level->GameSettings().TryGet() : nullptr;
+    if (!settings || e.ProgressionId.empty()) {
+        return;
+    }
+    for (const auto& entry : settings->DialogueSettings().DialogueEntries()) {
+        if (entry.DialogueShownSingleProgressionId() == e.ProgressionId) {
+            _dialogues.push_back(entry.ProgressionIdToShowDialogue());
+        }
+    }
+}
+
+// The unlock popup opens a moment after the battle starts; its item names are read for as long
+// as it stays open, since its items are filled in after it appears.
+void BattleRecorder::WatchUnlockPopups() {
+    using Features::UI::Popups::Unlock::Views::Impl::UnlockPopupView;
+    for (UnlockPopupView* popup : Engine::FindObjectsOfType<UnlockPopupView>()) {
+        auto seen = std::find_if(_unlockPopups.begin(), _unlockPopups.end(),
+                                 [&](const UnlockPopupSeen& entry) { return entry.popup.TryGet() == popup; });
+        if (seen == _unlockPopups.end()) {
+            _unlockPopups.push_back({Engine::Ref<Engine::Object>(popup), {}});
+            seen = std::prev(_unlockPopups.end());
+        }
+        seen->items.clear();
+        for (const auto* item : popup->GetComponentsInChildren<Features::UI::Popups::Win::Components::UnlockItemViewComponent>()) {
+            seen->items.push_back(item->ShownName());
+        }
+    }
 }
 
 void BattleRecorder::OnCardClicked(InGameCardClickedEvent& e) {
@@ -77,6 +123,7 @@ void BattleRecorder::AfterFrame() {
     if (IsOver()) {
         return;
     }
+    WatchUnlockPopups();
     TapTowerForIngredient();
 }
 
@@ -102,7 +149,32 @@ void BattleRecorder::Finish(const char* outcome) {
     }
     _outcome = outcome;
     _endTime = Engine::Time::timeAsDouble();
+    _fieldAtEnd = FieldNow();
     _shotsAtEnd = Features::Towers::Components::AttackComponents::TowerShotCounters::Current().Counts();
+}
+
+BattleRecorder::Field BattleRecorder::FieldNow() const {
+    Field field;
+    const auto* level = _level.TryGet();
+    if (!level) {
+        return field;
+    }
+    if (const auto* spawner = level->SpawnTowerService().TryGet()) {
+        for (const auto& tower : spawner->AllTowers()) {
+            if (tower && tower->TowerInfo()) {
+                field.towerKinds.push_back(tower->TowerInfo()->StringId());
+            }
+        }
+        for (const auto& ingredient : spawner->AllIngredients()) {
+            if (ingredient && ingredient->IngredientInfo()) {
+                field.ingredients.push_back(ingredient->IngredientInfo()->StringId());
+            }
+        }
+    }
+    if (const auto* mainPoint = level->MainPoint().TryGet()) {
+        field.mainPointHealth = std::max(0.0f, mainPoint->CurrentHealth());
+    }
+    return field;
 }
 
 nlohmann::ordered_json BattleRecorder::ToJson() const {
@@ -123,11 +195,17 @@ nlohmann::ordered_json BattleRecorder::ToJson() const {
     json["experience"] = _experience;
     json["playerLevel"] = _playerLevel;
     json["cardsChosen"] = _cardsChosen;
-    int towersBuilt = 0;
-    if (const auto* level = _level.TryGet(); level && level->SpawnTowerService()) {
-        towersBuilt = static_cast<int>(level->SpawnTowerService()->AllTowers().size());
+    const Field field = IsOver() ? _fieldAtEnd : FieldNow();
+    json["towersBuilt"] = field.towerKinds.size();
+    json["towerKinds"] = field.towerKinds;
+    json["ingredientsPlaced"] = field.ingredients;
+    json["mainPointHealth"] = std::round(field.mainPointHealth * 1000.0f) / 1000.0f;
+    nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+    for (const UnlockPopupSeen& popup : _unlockPopups) {
+        popups.push_back(popup.items);
     }
-    json["towersBuilt"] = towersBuilt;
+    json["unlockPopups"] = popups;
+    json["dialogues"] = _dialogues;
     const ShotCounts shots =
         (IsOver() ? _shotsAtEnd : Features::Towers::Components::AttackComponents::TowerShotCounters::Current().Counts()) - _shotsAtStart;
     json["shots"] = shots.shots;

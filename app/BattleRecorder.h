@@ -1,6 +1,7 @@
 #pragma once
 // Watches one battle and writes its entry of the run summary: which level, the waves announced
-// with their types and bots, kills, experience and the outcome.
+// with their types and bots, kills, experience, the towers and ingredients on the field, the
+// unlock popups and dialogues shown, the main point's health and the outcome.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CardPolicies.h"
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/Bots/Shared/BotReachedDestinationEvent.h"
 #include "Features/Events/GlobalEvents.h"
@@ -28,14 +30,15 @@ public:
     BattleRecorder& operator=(const BattleRecorder&) = delete;
 
     using CardList = Features::GameLevel::Services::IInGameCardsService::CardList;
-    /// Picks one of `count` offered cards.
-    using CardPolicy = std::function<std::size_t(std::size_t count)>;
 
     /// Chooses the card of each level-up's offer with the policy; the player taps it.
     void PlayCards(CardPolicy policy) { _policy = std::move(policy); }
     /// The card chosen for the open offer; none once it was clicked.
     const std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto>& CardToChoose() const { return _cardToChoose; }
     void AfterFrame();
+    /// A player reads a locked card's lock: when the chosen card can't be tapped, the policy
+    /// chooses again among the cards that can.
+    void ChooseAgainAmong(const CardList& tappable);
 
     bool IsOver() const { return _outcome != "in progress"; }
     /// Also for a wave announced before the recorder existed.
@@ -60,6 +63,9 @@ private:
     void OnFailed() { Finish("lost"); }
     void Finish(const char* outcome);
     void TapTowerForIngredient();
+    void OnProgressionStep(Features::Events::GlobalEvents::ProgressionEventExecutedEvent& e);
+    void WatchUnlockPopups();
+    void TakeFieldSnapshot();
 
     Engine::Ref<Features::GameLevel::Services::LevelManagementService> _level;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
@@ -80,6 +86,19 @@ private:
     CardPolicy _policy;
     std::shared_ptr<Features::GameLevel::Data::Cards::AInGameCardViewDto> _cardToChoose;
     std::vector<std::string> _cardsChosen;
+    struct Field {
+        std::vector<std::string> towerKinds;
+        std::vector<std::string> ingredients;
+        float mainPointHealth = 0.0f;
+    };
+    Field FieldNow() const;
+    Field _fieldAtEnd;
+    std::vector<std::string> _dialogues;
+    struct UnlockPopupSeen {
+        Engine::Ref<Engine::Object> popup;
+        std::vector<std::string> items;
+    };
+    std::vector<UnlockPopupSeen> _unlockPopups;
 };
 
 } // namespace App

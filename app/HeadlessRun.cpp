@@ -27,6 +27,9 @@ int RunHeadless(const AppOptions& options) {
         }
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         summary = setup.Summarize(driver.Frames(), wallSeconds);
+        if (!setup.StartError().empty()) {
+            return 2;
+        }
     }
     std::fputs(summary.ToText().c_str(), stdout);
     if (!options.summaryJsonPath.empty() && !WriteSummaryJson(summary, options.summaryJsonPath)) {

@@ -1,6 +1,7 @@
 #include "RunSetup.h"
 
 #include "Core/Data/Constants.h"
+#include "CampaignStart.h"
 #include "DrawingTestScene.h"
 #include "Features/GameClasses.h"
 #include "engine/Assets/AssetDatabase.h"
@@ -31,6 +32,10 @@ RunSetup::RunSetup(const AppOptions& options) : _options(options) {
         return;
     }
     Features::RegisterGameClasses();
+    if (options.startLevel && !SaveProgressBeforeLevel(*options.startLevel, _startError)) {
+        Engine::Log::Error("--start-level: " + _startError);
+        return;
+    }
     Engine::SceneManager::sceneLoaded() += Engine::Delegate<Engine::Scene, Engine::LoadSceneMode>(
         [scenes = _scenesLoaded](Engine::Scene scene, Engine::LoadSceneMode) {
             Engine::Log::Info("Scene loaded: " + scene.name());
@@ -38,7 +43,7 @@ RunSetup::RunSetup(const AppOptions& options) : _options(options) {
         });
     Engine::SceneManager::LoadScene(std::string(Core::Data::Constants::Scenes::Bootstrap));
     if (options.autoplay) {
-        _autoplayer = std::make_unique<Autoplayer>(options.levels, options.seed);
+        _autoplayer = std::make_unique<Autoplayer>(options.levels, options.seed, options.policy);
     }
 }
 
@@ -54,7 +59,7 @@ RunSetup::~RunSetup() {
 }
 
 bool RunSetup::LimitReached(std::int64_t frames) const {
-    if (Engine::Application::IsQuitRequested()) {
+    if (Engine::Application::IsQuitRequested() || !_startError.empty()) {
         return true;
     }
     if (_options.frames) {

@@ -29,6 +29,8 @@ public:
     /// True once the frame or game-time limit of the options is reached, the game quit, or
     /// (headless, without a limit) the built-in player has played every asked-for level.
     bool LimitReached(std::int64_t frames) const;
+    /// Why the run could not begin as asked (an unknown start level); empty when it could.
+    const std::string& StartError() const { return _startError; }
     /// The summary of the run so far.
     RunSummary Summarize(std::int64_t frames, double wallSeconds) const;
 
@@ -36,6 +38,7 @@ private:
     const AppOptions& _options;
     std::shared_ptr<Engine::FileLogSink> _logFile;
     std::unique_ptr<Autoplayer> _autoplayer;
+    std::string _startError;
     std::shared_ptr<std::vector<std::string>> _scenesLoaded = std::make_shared<std::vector<std::string>>();
 };
 

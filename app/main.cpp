@@ -1,5 +1,6 @@
 // velmorine: the game in a window, or headless for simulations and tests.
 #include "AppOptions.h"
+#include "BalanceRun.h"
 #include "HeadlessRun.h"
 #include "WindowRun.h"
 
@@ -8,6 +9,9 @@ int main(int argc, char** argv) {
     const auto options = App::ParseOptions(argc, argv, exitCode);
     if (!options) {
         return exitCode;
+    }
+    if (options->balance) {
+        return App::RunBalance(*options);
     }
     return options->headless ? App::RunHeadless(*options) : App::RunWindow(*options);
 }

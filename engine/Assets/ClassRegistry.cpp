@@ -32,6 +32,14 @@ const ClassInfo& ClassRegistry::Add(ClassInfo info) {
     return added;
 }
 
+std::vector<std::string> ClassRegistry::Names() {
+    std::vector<std::string> names;
+    for (const ClassInfo& info : Classes().classes) {
+        names.push_back(info.name());
+    }
+    return names;
+}
+
 const ClassInfo* ClassRegistry::Find(const std::string& name) {
     const State& state = Classes();
     const auto it = state.byName.find(name);

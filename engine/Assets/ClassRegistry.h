@@ -23,6 +23,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -58,6 +59,8 @@ class ClassRegistry {
     static const ClassInfo* Find(std::type_index type);
     /// The registered class of the object's exact type, or null.
     static const ClassInfo* FindFor(const Object& object);
+    /// Every registered name, in registration order.
+    static std::vector<std::string> Names();
     /// The registered name of a type, else its readable C++ name.
     static std::string NameOf(const std::type_info& type);
 

@@ -37,42 +37,83 @@ class GameSettingsContentTest : public GameTests::GameTest {
     }
 };
 
-TEST_F(GameSettingsContentTest, ShippedWorldHasThreeLevelsWithGrowingWavesOfEveryKind) {
+// Two worlds of five levels; within a world each level sends more bots than the one before (the
+// boss level trades numbers for its boss), the waves together take every kind, and each world
+// ends on a level whose last wave is its boss.
+TEST_F(GameSettingsContentTest, ShippedWorldsHaveFiveGrowingLevelsEachEndingOnABossWithWavesOfEveryKind) {
     const Data::GameSettings& settings = LoadSettings();
 
-    ASSERT_EQ(settings.WorldsCount(), 1);
-    const Data::WorldSettings* world = settings.GetWorldSettings(0);
-    EXPECT_EQ(world->WorldName(), "World 1");
-    ASSERT_EQ(world->Levels().size(), 3u);
+    ASSERT_EQ(settings.WorldsCount(), 2);
     for (const auto& [worldIndex, levelIndex] :
-         {std::pair{0, 3}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}}) {
+         {std::pair{0, 5}, std::pair{0, -1}, std::pair{2, 0}, std::pair{-1, 0}}) {
         EXPECT_FALSE(settings.GetLevelSettings(worldIndex, levelIndex)) << worldIndex << "/" << levelIndex;
     }
     std::set<WaveType> kinds;
-    for (int index = 0; index < 3; ++index) {
-        SCOPED_TRACE("level " + std::to_string(index));
-        const Data::LevelSettings* level = settings.GetLevelSettings(0, index).TryGet();
-        ASSERT_NE(level, nullptr);
-        EXPECT_TRUE(level->LevelPrefab());
-        const Data::WavesCollection& waves = level->WavesCollection();
-        ASSERT_GT(waves.WavesCount(), 0);
+    for (int worldIndex = 0; worldIndex < 2; ++worldIndex) {
+        const Data::WorldSettings* world = settings.GetWorldSettings(worldIndex);
+        EXPECT_EQ(world->WorldName(), "World " + std::to_string(worldIndex + 1));
+        ASSERT_EQ(world->Levels().size(), 5u);
         int previousSize = 0;
-        for (int w = 0; w < waves.WavesCount(); ++w) {
+        for (int index = 0; index < 5; ++index) {
+            SCOPED_TRACE("world " + std::to_string(worldIndex) + " level " + std::to_string(index));
+            const Data::LevelSettings* level = settings.GetLevelSettings(worldIndex, index).TryGet();
+            ASSERT_NE(level, nullptr);
+            EXPECT_TRUE(level->LevelPrefab());
+            EXPECT_TRUE(level->MenuLevelBackgroundPrefab());
+            const Data::WavesCollection& waves = level->WavesCollection();
+            ASSERT_GT(waves.WavesCount(), 0);
             int size = 0;
-            for (const Data::WaveItemSettings& item : waves.GetWaveSettings(w).WaveItemSettings()) {
-                EXPECT_TRUE(item.BotPrefab());
-                size += item.MaxBotCountToSpawn();
+            for (int w = 0; w < waves.WavesCount(); ++w) {
+                for (const Data::WaveItemSettings& item : waves.GetWaveSettings(w).WaveItemSettings()) {
+                    EXPECT_TRUE(item.BotPrefab());
+                    size += item.MaxBotCountToSpawn();
+                }
+                kinds.insert(waves.GetWaveSettings(w).WaveType());
             }
-            EXPECT_GT(size, previousSize);
-            previousSize = size;
-            kinds.insert(waves.GetWaveSettings(w).WaveType());
+            if (index < 4) {
+                EXPECT_GT(size, previousSize);
+                previousSize = size;
+            }
+            const WaveType last = waves.GetWaveSettings(waves.WavesCount() - 1).WaveType();
+            EXPECT_EQ(last == WaveType::LocationBoss, index == 4) << "only a world's last level ends on its boss";
         }
     }
     EXPECT_EQ(kinds.size(), 4u);
 }
 
-// Every tower level template that exists has its item, with what its card shows; every tower
-// type is unlocked from the start, and each level's first level-up draws from a preset of them.
+// The start lists give the first tower only; every other tower and every ingredient is
+// unlocked by exactly one level, so wins open the unlock popup.
+TEST_F(GameSettingsContentTest, ShippedStartListsGiveTheFirstTowerAndLevelsUnlockEveryOtherItemOnce) {
+    const Data::GameSettings& settings = LoadSettings();
+    const auto& towers = settings.InGameTowersCollectionSettings().TowersSettings();
+    const auto& ingredients = settings.TowerIngredientCollectionSettings().IngredientsSettings();
+    ASSERT_EQ(settings.UnLockedTowersOnStart().size(), 1u);
+    ASSERT_FALSE(towers.empty());
+    EXPECT_EQ(settings.UnLockedTowersOnStart()[0], towers[0]);
+    EXPECT_TRUE(settings.UnLockedIngredientsOnStart().empty());
+    EXPECT_GE(ingredients.size(), 6u);
+    std::multiset<std::string> unlocked{towers[0]->ItemStringId()};
+    for (int worldIndex = 0; worldIndex < settings.WorldsCount(); ++worldIndex) {
+        for (const auto& level : settings.GetWorldSettings(worldIndex)->Levels()) {
+            for (const auto& tower : level->UnLockTowers()) {
+                unlocked.insert(tower->ItemStringId());
+            }
+            for (const auto& ingredient : level->UnLockIngredients()) {
+                unlocked.insert(ingredient->ItemStringId());
+            }
+        }
+    }
+    for (const auto& tower : towers) {
+        EXPECT_EQ(unlocked.count(tower->ItemStringId()), 1u) << tower->ItemStringId();
+    }
+    for (const auto& ingredient : ingredients) {
+        EXPECT_EQ(unlocked.count(ingredient->ItemStringId()), 1u) << ingredient->ItemStringId();
+    }
+    EXPECT_EQ(unlocked.size(), towers.size() + ingredients.size());
+}
+
+// Every tower level template that exists has its item, with what its card shows, and each
+// level's first level-up draws from a preset of tower types.
 TEST_F(GameSettingsContentTest, ShippedTowerTypesCarryCardDataForEveryLevelThatExists) {
     const Data::GameSettings& settings = LoadSettings();
     const auto& towers = settings.InGameTowersCollectionSettings();
@@ -96,8 +137,6 @@ TEST_F(GameSettingsContentTest, ShippedTowerTypesCarryCardDataForEveryLevelThatE
             ASSERT_TRUE(item.TowerPrefab());
             referencedTemplates.insert(item.TowerPrefab().Get().path());
         }
-        const auto& unlocked = settings.UnLockedTowersOnStart();
-        EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), entry), unlocked.end());
     }
     for (const auto& file :
          std::filesystem::directory_iterator(std::string(VELMORINE_SOURCE_DIR) + "/assets/Prefabs/Towers")) {
@@ -107,13 +146,15 @@ TEST_F(GameSettingsContentTest, ShippedTowerTypesCarryCardDataForEveryLevelThatE
             EXPECT_EQ(referencedTemplates.count("Prefabs/Towers/" + name), 1u) << name << " has no item settings";
         }
     }
-    for (int index = 0; settings.GetWorldSettings(0)->IsValidLevelIndex(index); ++index) {
+    for (int world = 0; world < settings.WorldsCount(); ++world) {
+    for (int index = 0; settings.GetWorldSettings(world)->IsValidLevelIndex(index); ++index) {
         const std::vector<Engine::Ref<Data::AInGameItems>>* preset = nullptr;
-        ASSERT_TRUE(settings.GetLevelSettings(0, index)->TryGetItemCardsPreset(1, preset)) << "level " << index;
+        ASSERT_TRUE(settings.GetLevelSettings(world, index)->TryGetItemCardsPreset(1, preset)) << "level " << index;
         for (const auto& item : *preset) {
             const Data::Towers::InGameTowerLevelsSettings* found = nullptr;
             EXPECT_TRUE(item && towers.TryGetTowerSettings(item->ItemStringId(), found));
         }
+    }
     }
 }
 
@@ -133,7 +174,7 @@ TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesS
     EXPECT_EQ(analytics->calls, (std::vector<std::string>{"start 2 0"}));
     EXPECT_EQ(announced, (std::vector<int>{0, 1}));
     const auto& bots = level->SpawnBotsService()->SpawnedBots();
-    ASSERT_EQ(bots.size(), 5u);
+    ASSERT_EQ(bots.size(), 7u) << "the third level's first wave: five melee bots and two ranged ones";
     EXPECT_EQ(bots[0]->Team(), Features::Bots::Shared::Team::BotTeam_1);
     const float health = level->MainPoint()->CurrentHealth();
     EXPECT_TRUE(health > 0.0f && health <= 200.0f) << "undefended, the first bots wear the main point down: " << health;

@@ -114,11 +114,13 @@ TEST_F(ShippedTutorialTest, TheCardHandNamesAShippedTower) {
     EXPECT_TRUE(known) << conditions[0].TowerStringIdToShowHand();
 }
 
-TEST_F(ShippedTutorialTest, ChestsStandOnTheSecondAndThirdLevelsInCoins) {
-    const Features::GameLevel::Data::WorldSettings* world = Settings().GetWorldSettings(0);
+TEST_F(ShippedTutorialTest, ChestsStandOnTheSecondFourthAndBossLevelsOfEachWorldInCoins) {
+    for (int worldIndex : {0, 1}) {
+    SCOPED_TRACE("world " + std::to_string(worldIndex));
+    const Features::GameLevel::Data::WorldSettings* world = Settings().GetWorldSettings(worldIndex);
     ASSERT_NE(world, nullptr);
-    ASSERT_EQ(world->Levels().size(), 3u);
-    const std::vector<bool> hasChest = {false, true, true};
+    ASSERT_EQ(world->Levels().size(), 5u);
+    const std::vector<bool> hasChest = {false, true, false, true, true};
     for (std::size_t k = 0; k < hasChest.size(); ++k) {
         const LevelSettings* level = world->Levels()[k].TryGet();
         ASSERT_NE(level, nullptr) << k;
@@ -129,6 +131,7 @@ TEST_F(ShippedTutorialTest, ChestsStandOnTheSecondAndThirdLevelsInCoins) {
             EXPECT_EQ(coins->CurrencySymbol(), "Coins");
             EXPECT_GT(reward.Amount(), 0.0f);
         }
+    }
     }
 }
 

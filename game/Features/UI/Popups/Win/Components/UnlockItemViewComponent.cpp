@@ -10,6 +10,11 @@
 
 namespace Features::UI::Popups::Win::Components {
 
+std::string UnlockItemViewComponent::ShownName() const {
+    const Engine::Text* nameText = _itemNameText.TryGet();
+    return nameText ? nameText->text() : std::string();
+}
+
 void UnlockItemViewComponent::SetData(const std::string& itemName, const Engine::Ref<Engine::Prefab>& itemViewPrefab) {
     if (Engine::Text* nameText = _itemNameText.TryGet()) {
         nameText->SetText(itemName);

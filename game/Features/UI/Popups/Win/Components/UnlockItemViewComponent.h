@@ -24,6 +24,8 @@ class UnlockItemViewComponent final : public Engine::Behaviour {
   public:
     /// Shows the name; places a copy of the visual at the container's origin when both exist.
     void SetData(const std::string& itemName, const Engine::Ref<Engine::Prefab>& itemViewPrefab);
+    /// The name the view shows; empty without its name text.
+    std::string ShownName() const;
 
     /// One copy of `prefab` under `container` per item, in list order, each filled from its item.
     static void CreateViews(const Engine::PrefabRef<UnlockItemViewComponent>& prefab, Engine::Transform& container,
