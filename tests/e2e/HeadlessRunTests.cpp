@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -106,6 +108,52 @@ TEST(HeadlessRun, AWinAndALossAreSavedAndTheNextStartContinuesFromThem) {
     ASSERT_EQ(third.size(), 1u);
     EXPECT_EQ(third[0]["world"], 1);
     EXPECT_EQ(third[0]["level"], 4) << "a loss keeps the level; the saved location survived the restart";
+    std::filesystem::remove_all(folder);
+}
+
+// The best-valued player plays the campaign from a fresh start: it wins the whole first world,
+// and the summary tells per battle which towers and ingredients it built, which unlock popups
+// and dialogues it saw.
+TEST(HeadlessRun, TheFirstCardPlayerWinsTheFirstWorldAndTheSummaryListsWhatEachBattleShowed) {
+    const auto folder = E2E::FreshFolder("campaign");
+    ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --levels 10 --seed 1 --policy first --seconds 4000 --assets \"" +
+                                std::string(VELMORINE_SOURCE_DIR) + "/assets\" --data-dir \"" + (folder / "data").string() +
+                                "\" --summary-json \"" + (folder / "summary.json").string() + "\""),
+              0);
+    const auto battles = ReadSummary(folder / "summary.json")["battles"];
+    ASSERT_EQ(battles.size(), 10u);
+    std::set<int> worldOneWins;
+    std::set<std::string> kinds;
+    std::set<std::string> ingredients;
+    int unlockPopups = 0;
+    int dialogues = 0;
+    for (const auto& battle : battles) {
+        for (const char* key : {"towerKinds", "ingredientsPlaced", "unlockPopups", "dialogues"}) {
+            ASSERT_TRUE(battle.contains(key) && battle[key].is_array()) << key;
+        }
+        if (battle["world"] == 0 && battle["outcome"] == "won") {
+            worldOneWins.insert(battle["level"].get<int>());
+        }
+        for (const auto& kind : battle["towerKinds"]) {
+            kinds.insert(kind.get<std::string>());
+        }
+        for (const auto& ingredient : battle["ingredientsPlaced"]) {
+            ingredients.insert(ingredient.get<std::string>());
+        }
+        for (const auto& popup : battle["unlockPopups"]) {
+            EXPECT_FALSE(popup.empty()) << "an unlock popup names what it unlocked";
+            ++unlockPopups;
+        }
+        dialogues += static_cast<int>(battle["dialogues"].size());
+    }
+    EXPECT_EQ(worldOneWins, (std::set<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(battles[0]["towerKinds"], nlohmann::json::array({"StraightBulletTower"})) << "the first battle has the first tower only";
+    EXPECT_EQ(battles[0]["unlockPopups"], nlohmann::json::array());
+    EXPECT_FALSE(battles[0]["dialogues"].empty()) << "the first battle's tutorial speaks";
+    EXPECT_EQ(kinds.size(), 4u) << "every tower kind is built";
+    EXPECT_GE(ingredients.size(), 3u);
+    EXPECT_GE(unlockPopups, 5) << "each early win unlocks something, shown at the next battle";
+    EXPECT_GE(dialogues, 4);
     std::filesystem::remove_all(folder);
 }
 
