@@ -202,6 +202,13 @@ void InGameLevelUpPopupView::RunCardTypeTutorial(const Progression::Data::CardBy
             card.ShowTutorialHand();
             handShown = true;
         }
+    });
+    // Locking the other kind only makes sense beside a card to point at: an offer without one
+    // would leave no card to tap, and the popup would hold the pause for ever.
+    if (!handShown) {
+        return;
+    }
+    ForEachCard([&](CardView& card) {
         if (locked(card)) {
             card.SetInteractable(false, true);
         }

@@ -216,6 +216,27 @@ TEST_F(LevelUpPopupTest, ACardTypeConditionPointsAtItsKindAndLocksTheOtherKind) 
     }
 }
 
+TEST_F(LevelUpPopupTest, ACardTypeConditionWithoutACardOfItsKindLocksNothing) {
+    progression->executed = {"type_step"};
+    struct Case {
+        Features::Progression::Data::CardType type;
+        CardList cards;
+    };
+    for (const Case& c : {Case{Features::Progression::Data::CardType::Tower,
+                               CardList{AddIngredient("c"), UpgradeIngredient("d")}},
+                          Case{Features::Progression::Data::CardType::Ingredient,
+                               CardList{Build("a"), UpgradeTower("b")}}}) {
+        UseTutorial(c.type);
+        auto* popup = OpenWith(c.cards);
+        for (std::size_t k = 0; k < c.cards.size(); ++k) {
+            CardView& card = Card(*popup, k);
+            EXPECT_FALSE(HandShown(card)) << k;
+            EXPECT_TRUE(card.IsInteractable()) << k;
+            EXPECT_FALSE(LookedDisabled(card)) << k;
+        }
+    }
+}
+
 TEST_F(LevelUpPopupTest, AnAppliedCardFliesToThePointAndThePopupClosesAndReleasesThePause) {
     Engine::Transform* tower = &Engine::GameObject::Create("Tower")->transform();
     ApplyingLevel level{bus, tower, {}};
