@@ -1,18 +1,27 @@
 # The two commands of the README. Both install what is missing first.
+#
+# The game and its tests share one build folder (the `ci` preset): `make run` after `make test`
+# (or a second `make run`) compiles nothing and starts at once, and `make run` alone compiles
+# only what the game's binary needs.
 JOBS ?= $(shell nproc)
+# Flags for the game, passed through by `make run`: make run ARGS="--headless --autoplay --levels 3"
+ARGS ?=
 
-.PHONY: deps run test build fuzz clean
+.PHONY: deps run test build fuzz package clean
 
 deps:
 	./scripts/install-deps.sh
 
-build: deps
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS)
+# Configures only once; later builds regenerate themselves when a CMakeLists.txt changes.
+build/ci/build.ninja:
+	cmake --preset ci
+
+build: deps build/ci/build.ninja
+	cmake --build --preset ci -j $(JOBS) --target velmorine
 
 # Opens the game in a window; without a display it plays headless and prints the summary.
 run: build
-	./scripts/run.sh
+	./scripts/run.sh $(ARGS)
 
 # Builds with warnings as errors, runs every test, then a short fuzzing run of the readers of
 # outside input.
@@ -28,6 +37,10 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	./build/fuzz/fuzz/PreferencesFuzz -runs=$(FUZZ_RUNS) -max_len=4096
 	./build/fuzz/fuzz/AssetReaderFuzz -runs=$(FUZZ_RUNS) -max_len=4096
+
+# A Debian package of the game (build/ci/velmorine-VERSION-Linux.deb).
+package: build
+	cd build/ci && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Starts the game: in a window when a display is available, else headless with autoplay.
+# Starts the game built by `make run`: in a window when a display is available, else headless
+# with autoplay. The game finds its content next to its binary, so any working folder will do.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-binary=build/default/app/velmorine
+binary="$(dirname "$0")/../build/ci/app/velmorine"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$binary" "$@"
 fi
