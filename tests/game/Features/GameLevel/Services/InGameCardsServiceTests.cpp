@@ -1,4 +1,5 @@
 #include "Features/GameLevel/CardsFixture.h"
+#include "Support/CaseName.h"
 #include "Features/GameLevel/Services/InGameCardsService.h"
 #include "Features/GameLevel/Services/RandomOrder.h"
 #include "Support/GameTest.h"
@@ -132,6 +133,7 @@ TEST_F(InGameCardsServiceTest, BuiltFieldIsASeededReplayOfUpgradesShufflesAndSpl
 }
 
 struct SplitCase {
+    const char* name;
     int towerCards;
     int ingredientCards;
     int maxCards;
@@ -178,9 +180,12 @@ TEST_P(CardSplitTest, SlotsSplitBetweenTowerAndIngredientCardsWithEqualChances) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CardSplitTest,
-                         ::testing::Values(SplitCase{2, 5, 3, {{2, 1}, {1, 2}}}, SplitCase{0, 5, 3, {{0, 1}, {0, 2}}},
-                                           SplitCase{2, 1, 3, {{2, 1}}}, SplitCase{3, 3, 4, {{3, 1}, {2, 2}}},
-                                           SplitCase{1, 4, 1, {{0, 1}}}));
+                         ::testing::Values(SplitCase{"MoreCardsThanSlots", 2, 5, 3, {{2, 1}, {1, 2}}},
+                                           SplitCase{"NoTowerCard", 0, 5, 3, {{0, 1}, {0, 2}}},
+                                           SplitCase{"CardsFillTheSlots", 2, 1, 3, {{2, 1}}},
+                                           SplitCase{"FourSlots", 3, 3, 4, {{3, 1}, {2, 2}}},
+                                           SplitCase{"OneSlot", 1, 4, 1, {{0, 1}}}),
+                         GameTests::CaseName{});
 
 TEST_F(InGameCardsServiceTest, UpgradeCardsAreCappedByWhetherAPlacementIsFree) {
     SetTowerTypes(*gameSettings, {TowerType("U1", {1, 2}), TowerType("U2", {1, 2}), TowerType("U3", {1, 2})});
@@ -241,6 +246,7 @@ TEST_F(InGameCardsServiceTest, OnlyKeptCardsAreReportedAndTheBadgeIsReadBeforeTh
 }
 
 struct NothingCase {
+    const char* name;
     int maxCards;
     bool freePlacement;
     bool built;
@@ -264,9 +270,12 @@ TEST_P(NoCardTest, NoSlotOrNoPlacementOffersNothingAndDrawsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoCardTest,
-                         ::testing::Values(NothingCase{0, true, false}, NothingCase{-1, true, false},
-                                           NothingCase{0, true, true}, NothingCase{-2, false, true},
-                                           NothingCase{3, false, false}));
+                         ::testing::Values(NothingCase{"NoSlot", 0, true, false},
+                                           NothingCase{"NegativeSlots", -1, true, false},
+                                           NothingCase{"NoSlotWithATower", 0, true, true},
+                                           NothingCase{"NegativeSlotsNoFreePlacement", -2, false, true},
+                                           NothingCase{"NoFreePlacementNoTower", 3, false, false}),
+                         GameTests::CaseName{});
 
 // A record reads its tower when asked: an upgrade card shows the tower's level now and the
 // next level's item, and a level's own card view wins over the type's default.

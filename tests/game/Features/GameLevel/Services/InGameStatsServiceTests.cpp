@@ -1,4 +1,5 @@
 #include "Features/GameLevel/BattleFixture.h"
+#include "Support/CaseName.h"
 #include "Features/GameLevel/Services/InGameStatsService.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ using Services::InGameStatsService;
 namespace {
 
 struct CurveCase {
+    const char* name;
     float base;
     float multiplier;
     std::vector<float> thresholds; // at player levels 1, 2, ...
@@ -39,8 +41,9 @@ TEST_P(ExperienceCurveTest, ThresholdsFollowTheCurveInSinglePrecision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExperienceCurveTest,
-                         ::testing::Values(CurveCase{15.0f, 1.15f, {15, 35, 52, 69, 87, 104, 121, 138, 156, 173}},
-                                           CurveCase{10.0f, 1.1f, {10, 22, 33, 44}}));
+                         ::testing::Values(CurveCase{"ShippedCurve", 15.0f, 1.15f, {15, 35, 52, 69, 87, 104, 121, 138, 156, 173}},
+                                           CurveCase{"RoundsInSinglePrecision", 10.0f, 1.1f, {10, 22, 33, 44}}),
+                         GameTests::CaseName{});
 
 class InGameStatsServiceTest : public BattleFixture {
   protected:

@@ -1,4 +1,5 @@
 #include "Features/GameLevel/BattleFixture.h"
+#include "Support/CaseName.h"
 #include "Features/GameLevel/CardsFixture.h"
 #include "Features/GameLevel/Placements/SpawnTowerService.h"
 #include "Features/GameLevel/Services/InGameStatsService.h"
@@ -247,7 +248,7 @@ TEST_P(NoOfferTest, LevelUpWithoutACardOffersNothingButReportsItsStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, NoOfferTest,
                          ::testing::Values(NoOfferCase{"NoSlot", 0, 1}, NoOfferCase{"NegativeSlots", -1, 1},
                                            NoOfferCase{"NoPlacement", 3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         GameTests::CaseName{});
 
 // The spawner refuses a missing template before it takes the placement; the choice is still
 // answered and the level keeps listening for the next one.

@@ -1,4 +1,5 @@
 #include "Features/GameLevel/BattleFixture.h"
+#include "Support/CaseName.h"
 #include "Features/UI/Popups/Fail/Views/IFailPopupView.h"
 #include "Features/UI/Popups/Unlock/Views/Impl/UnlockPopupView.h"
 #include "Features/UI/Popups/Win/Views/IWinPopupView.h"
@@ -78,7 +79,7 @@ TEST_P(UnlockPopupTest, FlaggedItemsOpenTheUnlockPopupOneSecondAfterTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnlockPopupTest,
                          ::testing::Values(UnlockCase{"None", {}}, UnlockCase{"Two", {"LaserTower", "FrostCrystal"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         GameTests::CaseName{});
 
 TEST_F(LevelManagementServiceTest, MainPointStartsWithTheLevelsHealthAndItsHitsArePublished) {
     int damagedEvents = 0;
@@ -115,11 +116,13 @@ TEST_F(LevelManagementServiceTest, DestroyingTheLevelLeavesNoHandlerOnTheBusOrTh
 
 class LevelManagementConstructTest : public BattleFixture, public ::testing::WithParamInterface<int> {};
 
-// The parameter is how many leading dependencies are given; the next one is named.
-TEST_P(LevelManagementConstructTest, FirstMissingDependencyIsNamed) {
-    static const char* const names[] = {"eventBus",           "viewManagerService",         "progressionService",
+// The dependencies in the order of the construction call.
+const char* const kDependencyNames[] = {"eventBus",           "viewManagerService",         "progressionService",
                                         "container",          "inGameCardsService",         "gameItemsManagementService",
                                         "analyticFacade"};
+
+// The parameter is how many leading dependencies are given; the next one is named.
+TEST_P(LevelManagementConstructTest, FirstMissingDependencyIsNamed) {
     const int given = GetParam();
     auto pick = [given](int index, auto service) { return index < given ? service : nullptr; };
     try {
@@ -132,13 +135,15 @@ TEST_P(LevelManagementConstructTest, FirstMissingDependencyIsNamed) {
                          pick(6, std::shared_ptr<Modules::Analytic::IAnalyticFacade>(analytics)));
         FAIL() << "no error";
     } catch (const Engine::ArgumentNullError& error) {
-        EXPECT_EQ(error.ParamName(), names[given]);
+        EXPECT_EQ(error.ParamName(), kDependencyNames[given]);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelManagementConstructTest, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(Cases, LevelManagementConstructTest, ::testing::Range(0, 7),
+                         [](const auto& info) { return std::string("Without_") + kDependencyNames[info.param]; });
 
 struct FailCase {
+    const char* name;
     double failAfterSeconds;
     int waveReached;
 };
@@ -171,6 +176,9 @@ TEST_P(LevelFailTest, FallenMainPointFailsWithTheWaveReachedAndTheLevelIsNeverWo
     EXPECT_TRUE(services.views->ArgumentsOf<Popups::Win::Views::IWinPopupView>().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelFailTest, ::testing::Values(FailCase{1.0, 0}, FailCase{3.0, 1}, FailCase{6.0, 3}));
+INSTANTIATE_TEST_SUITE_P(Cases, LevelFailTest,
+                         ::testing::Values(FailCase{"InTheFirstWave", 1.0, 0}, FailCase{"InTheBossWave", 3.0, 1},
+                                           FailCase{"AfterTheLastWave", 6.0, 3}),
+                         GameTests::CaseName{});
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Features/GameLevel/BattleFixture.h"
+#include "Support/CaseName.h"
 #include "engine/Runtime/Runtime.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ TEST_F(SpawnBotsServiceTest, WithoutSpawnAreasNoBotAppearsAndTheLevelIsStillWon)
 }
 
 struct SpawnCountCase {
+    const char* name;
     int count;
     float delay;
     float waveDuration;
@@ -176,8 +178,11 @@ TEST_P(WaveSpawnCountTest, OnlyBotsDueWithinTheWavesTimeAppear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaveSpawnCountTest,
-                         ::testing::Values(SpawnCountCase{5, 3.0f, 10.0f, 3}, SpawnCountCase{2, 3.0f, 10.0f, 2},
-                                           SpawnCountCase{0, 1.0f, 5.0f, 0}, SpawnCountCase{-2, 1.0f, 5.0f, 0}));
+                         ::testing::Values(SpawnCountCase{"MoreBotsThanTime", 5, 3.0f, 10.0f, 3},
+                                           SpawnCountCase{"AllInTime", 2, 3.0f, 10.0f, 2},
+                                           SpawnCountCase{"NoBots", 0, 1.0f, 5.0f, 0},
+                                           SpawnCountCase{"NegativeCount", -2, 1.0f, 5.0f, 0}),
+                         GameTests::CaseName{});
 
 } // namespace
 
