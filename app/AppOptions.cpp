@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "BuildInfo.h"
+
 namespace App {
 
 std::optional<ScriptedClick> ParseScriptedClick(const std::string& text) {
@@ -22,13 +24,14 @@ std::optional<ScriptedClick> ParseScriptedClick(const std::string& text) {
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
     CLI::App cli{"Velmorine: defend the main point against waves of bots."};
+    cli.set_version_flag("--version", VersionText(), "Print the version and how this binary was built");
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", options.seconds, "Stop after S seconds of the game clock, pauses included")->check(CLI::NonNegativeNumber);
     cli.add_flag("--until-quit", options.untilQuit, "Run until the game quits");
     cli.add_option("--seed", options.seed, "Seed of the shared random source (same seed, same run)");
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress (default: the user's data folder)");
-    cli.add_option("--assets", options.assetsDir, "Folder to read the content from (default: assets)");
+    cli.add_option("--assets", options.assetsDir, "Folder to read the content from (default: the one installed beside the binary)");
     cli.add_flag("--autoplay", options.autoplay, "Let a built-in player start battles and choose cards");
     cli.add_option("--levels", options.levels, "With --autoplay: how many levels to play")->check(CLI::PositiveNumber);
     cli.add_option("--policy", options.policy, "With --autoplay: how level-up cards are chosen")

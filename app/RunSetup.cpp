@@ -1,5 +1,6 @@
 #include "RunSetup.h"
 
+#include "BuildInfo.h"
 #include "Core/Data/Constants.h"
 #include "CampaignStart.h"
 #include "DrawingTestScene.h"
@@ -18,6 +19,7 @@ constexpr std::int64_t kDefaultHeadlessFrameLimit = 60 * 60 * 10;
 } // namespace
 
 RunSetup::RunSetup(const AppOptions& options) : _options(options) {
+    Engine::Application::SetVersion(Version());
     if (!options.dataDir.empty()) {
         Engine::Application::SetPersistentDataPath(options.dataDir);
     }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -16,27 +17,91 @@ nlohmann::json ReadSummary(const std::filesystem::path& path) {
     return nlohmann::json::parse(file);
 }
 
-TEST(HeadlessRun, TenFramesExitCleanly) { EXPECT_EQ(E2E::RunVelmorine("--headless --frames 10"), 0); }
+// The game got as far as its game scene without a single error: its content was there.
+void ExpectTheGameStarted(const nlohmann::json& summary) {
+    const auto& scenes = summary["scenesLoaded"];
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "Game"), scenes.end()) << summary.dump();
+    EXPECT_EQ(summary["log"]["error"], 0) << summary.dump();
+}
+
+// Without --assets the binary finds the content its build folder links beside it, whatever the
+// working folder.
+TEST(HeadlessRun, TenFramesReachTheGameSceneFromAnyWorkingFolder) {
+    const auto folder = E2E::FreshFolder("ten-frames");
+    ASSERT_EQ(E2E::RunCommand("cd / && " + E2E::Quoted(VELMORINE_BINARY) + " --headless --frames 10 --data-dir " +
+                              E2E::Quoted(folder / "data") + " --summary-json " + E2E::Quoted(folder / "summary.json")),
+              0);
+    ExpectTheGameStarted(ReadSummary(folder / "summary.json"));
+    std::filesystem::remove_all(folder);
+}
 
 TEST(HeadlessRun, SameSeedWritesTheSameSummaryExceptWallTime) {
     const auto folder = E2E::FreshFolder("summary");
-    for (const char* name : {"a.json", "b.json"}) {
-        const auto path = folder / name;
-        ASSERT_EQ(E2E::RunVelmorine("--headless --frames 600 --seed 7 --data-dir \"" + (folder / "data").string() +
-                                    "\" --summary-json \"" + path.string() + "\""),
+    // Each run starts as a first launch: a shared data folder would send the second to the menu.
+    for (const char* name : {"a", "b"}) {
+        const auto path = folder / (std::string(name) + ".json");
+        ASSERT_EQ(E2E::RunVelmorine("--headless --frames 600 --seed 7 --data-dir " + E2E::Quoted(folder / name) +
+                                    " --summary-json " + E2E::Quoted(path)),
                   0);
     }
     auto first = ReadSummary(folder / "a.json");
     auto second = ReadSummary(folder / "b.json");
     EXPECT_EQ(first["frames"], 600);
     EXPECT_EQ(first["seed"], 7);
+    ExpectTheGameStarted(first);
     first.erase("wallSeconds");
     second.erase("wallSeconds");
     EXPECT_EQ(first, second);
     std::filesystem::remove_all(folder);
 }
 
-TEST(HeadlessRun, UnknownFlagFailsWithUsage) { EXPECT_NE(E2E::RunVelmorine("--no-such-flag"), 0); }
+TEST(HeadlessRun, UnknownFlagFailsWithUsage) {
+    const auto folder = E2E::FreshFolder("unknown-flag");
+    EXPECT_NE(E2E::RunVelmorine("--no-such-flag --data-dir " + E2E::Quoted(folder)), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessRun, VersionNamesTheReleaseAndTheBuild) {
+    const auto run = E2E::RunCommandForOutput(E2E::Quoted(VELMORINE_BINARY) + " --version");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind("velmorine " VELMORINE_VERSION "\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("built "), std::string::npos) << run.output;
+}
+
+// Started where no content can be found, the game says where it looked and stops with an error
+// instead of idling on an empty scene.
+TEST(HeadlessRun, NoContentFolderStopsTheRunWithAnError) {
+    const auto folder = E2E::FreshFolder("no-content");
+    // A binary of its own, in a bin folder with nothing installed beside it.
+    const auto lone = folder / "bin" / "velmorine";
+    std::filesystem::create_directories(lone.parent_path());
+    std::error_code linkError;
+    std::filesystem::create_hard_link(VELMORINE_BINARY, lone, linkError);
+    if (linkError) {
+        std::filesystem::copy_file(VELMORINE_BINARY, lone);
+    }
+    const std::string headless = " --headless --frames 10 --data-dir " + E2E::Quoted(folder / "data");
+    const struct {
+        const char* what;
+        std::string command;
+        const char* says;
+    } cases[] = {
+        {"nothing beside the binary", E2E::Quoted(lone) + headless, "--assets DIR"},
+        {"a missing --assets folder", E2E::Quoted(VELMORINE_BINARY) + headless + " --assets " + E2E::Quoted(folder / "none"),
+         "does not exist"},
+        {"a missing VELMORINE_ASSETS_DIR", "VELMORINE_ASSETS_DIR=" + E2E::Quoted(folder / "none") + " " +
+                                                E2E::Quoted(VELMORINE_BINARY) + headless,
+         "does not exist"},
+    };
+    for (const auto& run : cases) {
+        const auto result = E2E::RunCommandForOutput(run.command);
+        EXPECT_NE(result.exitCode, 0) << run.what;
+        EXPECT_NE(result.output.find("content"), std::string::npos) << run.what << ": " << result.output;
+        EXPECT_NE(result.output.find(run.says), std::string::npos) << run.what << ": " << result.output;
+        EXPECT_EQ(result.output.find("Run summary"), std::string::npos) << run.what << ": no run without content";
+    }
+    std::filesystem::remove_all(folder);
+}
 
 } // namespace
 
@@ -48,8 +113,8 @@ TEST(HeadlessRun, AutoplayWinsTheFirstLevelTheSameWayForTheSameSeed) {
     for (const char* name : {"a", "b"}) {
         const auto data = folder / (std::string(name) + "-data");
         const auto summary = folder / (std::string(name) + ".json");
-        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 7200 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
-                                    "/assets\" --data-dir \"" + data.string() + "\" --summary-json \"" + summary.string() + "\""),
+        ASSERT_EQ(E2E::RunVelmorine("--headless --autoplay --seed 1 --frames 7200 " + E2E::ShippedContent() + " --data-dir \"" +
+                                    data.string() + "\" --summary-json \"" + summary.string() + "\""),
                   0);
         battles.push_back(ReadSummary(summary)["battles"]);
     }
@@ -83,8 +148,8 @@ namespace {
 TEST(HeadlessRun, AWinAndALossAreSavedAndTheNextStartContinuesFromThem) {
     const auto folder = E2E::FreshFolder("progress");
     const auto data = folder / "data";
-    const std::string common = "--headless --autoplay --seed 1 --assets \"" + std::string(VELMORINE_SOURCE_DIR) +
-                               "/assets\" --data-dir \"" + data.string() + "\"";
+    const std::string common =
+        "--headless --autoplay --seed 1 " + E2E::ShippedContent() + " --data-dir \"" + data.string() + "\"";
     const auto summaryOf = [&folder](const char* name) { return " --summary-json \"" + (folder / name).string() + "\""; };
     ASSERT_EQ(E2E::RunVelmorine(common + " --levels 2 --seconds 400" + summaryOf("first.json")), 0);
     const auto first = ReadSummary(folder / "first.json")["battles"];
