@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <string>
+
+#include "engine/Rendering/RichText.h"
 
 namespace Engine {
 
@@ -34,7 +37,13 @@ const char* LevelName(LogLevel level) {
     return "info";
 }
 
-void WriteConsole(LogLevel level, std::string_view text) {
+// A terminal shows rich-text tags as they are written, so the console gets the text they mark up.
+std::string ConsoleText(std::string_view text) {
+    return text.find('<') == std::string_view::npos ? std::string(text) : RichText::StripTags(std::string(text));
+}
+
+void WriteConsole(LogLevel level, std::string_view marked) {
+    const std::string text = ConsoleText(marked);
     FILE* stream = level == LogLevel::Info ? stdout : stderr;
     const bool colour = isatty(fileno(stream)) != 0;
     const char* start = "";

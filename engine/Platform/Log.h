@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log. Texts pass through verbatim; sinks decide where they go (the console in
-// colour on a terminal, a file in the data folder, a capture for tests). Safe to call from any
+// colour on a terminal, a file in the data folder, a capture for tests). The console alone
+// leaves out rich-text tags (<b>, <color=...>): the file and the captures keep the text as written. Safe to call from any
 // thread: SDK work finished elsewhere may log before it is brought back to the main thread.
 #include <cstddef>
 #include <memory>
