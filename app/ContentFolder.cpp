@@ -21,7 +21,8 @@ bool IsFolder(const std::string& folder) {
     return fs::is_directory(folder, error);
 }
 
-// The binary's own folder, whatever the working folder or the name it was started by.
+// The content folder as installed beside the binary, found from the binary's own path whatever the
+// working folder or the name it was started by.
 std::string BesideTheBinary() {
     std::error_code error;
     const fs::path binary = fs::read_symlink("/proc/self/exe", error);
