@@ -7,6 +7,7 @@
 
 #include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
+#include "engine/Storage/FileSystem.h"
 #include "engine/Storage/Preferences.h"
 
 namespace Engine {
@@ -79,13 +80,14 @@ std::string Application::persistentDataPath() {
         state.resolvedDataFolder = Normalised(state.dataFolderOverride.empty() ? DefaultDataFolder() : state.dataFolderOverride);
     }
     if (!state.dataFolderReady) {
-        std::error_code error;
-        std::filesystem::create_directories(state.resolvedDataFolder, error);
-        if (error) {
-            // Reported once; every later write into the folder fails with its own error.
-            Log::Warning("Could not create the data folder '" + state.resolvedDataFolder + "': " + error.message());
-        }
         state.dataFolderReady = true;
+        try {
+            // The player's saves are theirs alone: a new folder is made 0700.
+            FileSystem::CreateDirectory(state.resolvedDataFolder);
+        } catch (const std::exception& error) {
+            // Reported once; every later write into the folder fails with its own error.
+            Log::Warning("Could not create the data folder '" + state.resolvedDataFolder + "': " + error.what());
+        }
     }
     return state.resolvedDataFolder;
 }

@@ -6,11 +6,12 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <mutex>
 #include <string>
 
 #include "engine/Rendering/RichText.h"
+#include "engine/Storage/FileSystem.h"
 
 namespace Engine {
 
@@ -144,20 +145,30 @@ void CaptureLogSink::Clear() {
 
 struct FileLogSink::State {
     std::mutex mutex;
-    std::ofstream file;
+    std::unique_ptr<AppendOnlyFile> file;
 };
 
+// A log file that can't be opened (a planted link or FIFO, a read-only folder) is reported on
+// the console and the run goes on without it.
 FileLogSink::FileLogSink(const std::string& path) : _state(std::make_unique<State>()) {
-    _state->file.open(path, std::ios::app);
+    try {
+        _state->file = std::make_unique<AppendOnlyFile>(path);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The log file is not written: ") + error.what());
+    }
 }
 
 FileLogSink::~FileLogSink() = default;
 
 void FileLogSink::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(_state->mutex);
-    if (_state->file) {
-        _state->file << '[' << LevelName(level) << "] " << text << '\n';
-        _state->file.flush();
+    if (!_state->file) {
+        return;
+    }
+    try {
+        _state->file->Append('[' + std::string(LevelName(level)) + "] " + std::string(text) + '\n');
+    } catch (const std::exception&) {
+        _state->file.reset(); // a full disk: stop writing rather than fail every line
     }
 }
 

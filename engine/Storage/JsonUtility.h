@@ -4,10 +4,10 @@
 //
 // ToJson writes the record's declared fields (JsonRecord.h) in declaration order as compact
 // UTF-8 JSON without a byte-order mark; number and string forms are those of JsonWriter.
-// FromJson reads leniently: a key that is absent keeps the field's current value (a fresh
-// record's default), an unknown key is ignored, a value of the wrong kind keeps the field
-// (JsonValue.h). Malformed text, or text whose top is not an object, throws JsonError before
-// the record is touched.
+// FromJson reads leniently where files of other versions differ: a key that is absent keeps the
+// field's current value (a fresh record's default) and an unknown key is ignored. It is strict
+// where a file is damaged: malformed text, text whose top is not an object, and a value of
+// another kind than its field's (JsonValue.h) throw JsonError, and the record is left as it was.
 #include <string>
 #include <string_view>
 
@@ -28,14 +28,17 @@ public:
         return writer.Take();
     }
 
-    /// Overwrites the fields whose keys the text has; throws JsonError for malformed text.
+    /// Overwrites the fields whose keys the text has; throws JsonError for malformed text or a
+    /// value of the wrong kind, leaving the record as it was.
     template <JsonRecord T>
     static void FromJson(std::string_view text, T& record) {
         const JsonNode root = ParseObject(text);
-        JsonValue<T>::Read(root, record);
+        T read = record;
+        JsonValue<T>::Read(root, read);
+        record = std::move(read);
     }
 
-    /// A default record with the text's fields; throws JsonError for malformed text.
+    /// A default record with the text's fields; throws JsonError as FromJson above.
     template <JsonRecord T>
     static T FromJson(std::string_view text) {
         T record = RecordAccess::Make<T>();

@@ -1,24 +1,29 @@
 #pragma once
-// How each kind of saved field is written and read. Reading is lenient: a value of another kind
-// than the field's (a string for an int, a number too large for the field) leaves the field as
-// it was, so an old or hand-edited file never loses the rest of the record.
+// How each kind of saved field is written and read. A record is good only when it has the shape
+// its type declares: a value of another kind than the field's (a string for an int, a number
+// too large for the field, null for a list) throws JsonError naming the field, so that damage
+// is never taken for data (and never copied over a good backup). A missing key keeps the
+// field's default and an unknown key is ignored, so older and newer files still read.
 //
 // Supported: bool, every integer type (exact, range-checked), float and double, std::string,
 // enums (as their integer), records (JsonRecord.h), std::optional<T> (null when empty),
 // std::vector<T> (a JSON array, replaced as a whole when read), std::vector<std::pair<
 // std::string, T>> (a JSON object whose keys keep the list's order) and std::shared_ptr<T> of a
 // record (an empty pointer is written as a default record, as engines that never write null
-// for records do). Another type takes part by specialising JsonValue<T> with Write and Read.
+// for records do, so null is a wrong kind there too). Another type takes part by specialising
+// JsonValue<T> with Write and Read.
 #include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/Storage/JsonError.h"
 #include "engine/Storage/JsonNode.h"
 #include "engine/Storage/JsonRecord.h"
 #include "engine/Storage/JsonWriter.h"
@@ -28,14 +33,36 @@ namespace Engine {
 template <typename T>
 struct JsonValue;
 
+namespace Detail {
+
+/// The value read, or a JsonError saying which kind was expected.
+template <typename V>
+V Expect(std::optional<V> read, const char* expected) {
+    if (!read) {
+        throw JsonError(std::string("expected ") + expected);
+    }
+    return std::move(*read);
+}
+
+/// Runs a read inside a field or an item and puts its place in front of a wrong kind found
+/// there, so that the message reads "_items[2]._needToShowPopup: expected a boolean".
+template <typename Read>
+void Inside(const std::string& place, Read&& read) {
+    try {
+        read();
+    } catch (const JsonError& error) {
+        const std::string_view inner = error.what();
+        const char* joint = inner.starts_with("expected") ? ": " : inner.starts_with('[') ? "" : ".";
+        throw JsonError(place + joint + std::string(inner));
+    }
+}
+
+} // namespace Detail
+
 template <>
 struct JsonValue<bool> {
     static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
-    static void Read(const JsonNode& node, bool& value) {
-        if (const auto read = node.AsBool()) {
-            value = *read;
-        }
-    }
+    static void Read(const JsonNode& node, bool& value) { value = Detail::Expect(node.AsBool(), "a boolean"); }
 };
 
 template <typename T>
@@ -49,48 +76,36 @@ struct JsonValue<T> {
         }
     }
     static void Read(const JsonNode& node, T& value) {
-        if constexpr (std::is_signed_v<T>) {
-            const auto read = node.AsInt64();
-            if (read && std::in_range<T>(*read)) {
-                value = static_cast<T>(*read);
-            }
-        } else {
-            const auto read = node.AsUInt64();
-            if (read && std::in_range<T>(*read)) {
-                value = static_cast<T>(*read);
-            }
+        const auto read = std::is_signed_v<T> ? Narrow(node.AsInt64()) : Narrow(node.AsUInt64());
+        value = Detail::Expect(read, "a whole number within the field's range");
+    }
+
+private:
+    template <typename Wide>
+    static std::optional<T> Narrow(std::optional<Wide> read) {
+        if (!read || !std::in_range<T>(*read)) {
+            return std::nullopt;
         }
+        return static_cast<T>(*read);
     }
 };
 
 template <>
 struct JsonValue<float> {
     static void Write(JsonWriter& writer, float value) { writer.Float(value); }
-    static void Read(const JsonNode& node, float& value) {
-        if (const auto read = node.AsFloat()) {
-            value = *read;
-        }
-    }
+    static void Read(const JsonNode& node, float& value) { value = Detail::Expect(node.AsFloat(), "a number within the float range"); }
 };
 
 template <>
 struct JsonValue<double> {
     static void Write(JsonWriter& writer, double value) { writer.Double(value); }
-    static void Read(const JsonNode& node, double& value) {
-        if (const auto read = node.AsDouble()) {
-            value = *read;
-        }
-    }
+    static void Read(const JsonNode& node, double& value) { value = Detail::Expect(node.AsDouble(), "a number"); }
 };
 
 template <>
 struct JsonValue<std::string> {
     static void Write(JsonWriter& writer, const std::string& value) { writer.String(value); }
-    static void Read(const JsonNode& node, std::string& value) {
-        if (auto read = node.AsString()) {
-            value = std::move(*read);
-        }
-    }
+    static void Read(const JsonNode& node, std::string& value) { value = Detail::Expect(node.AsString(), "a string"); }
 };
 
 template <typename T>
@@ -116,7 +131,7 @@ struct JsonValue<T> {
     }
     static void Read(const JsonNode& node, T& record) {
         if (!node.IsObject()) {
-            return;
+            throw JsonError("expected an object");
         }
         std::apply([&](const auto&... field) { (ReadField(node, record, field), ...); }, RecordAccess::Fields<T>());
     }
@@ -130,7 +145,7 @@ private:
     template <typename Member>
     static void ReadField(const JsonNode& node, T& record, const RecordField<T, Member>& field) {
         if (const JsonNode* child = node.Find(field.key)) {
-            JsonValue<Member>::Read(*child, record.*field.member);
+            Detail::Inside(std::string(field.key), [&] { JsonValue<Member>::Read(*child, record.*field.member); });
         }
     }
 };
@@ -166,13 +181,13 @@ struct JsonValue<std::vector<T>> {
     }
     static void Read(const JsonNode& node, std::vector<T>& list) {
         if (!node.IsArray()) {
-            return;
+            throw JsonError("expected an array");
         }
         std::vector<T> read;
         read.reserve(node.items().size());
-        for (const JsonNode& itemNode : node.items()) {
+        for (std::size_t i = 0; i < node.items().size(); ++i) {
             T item = RecordAccess::Make<T>();
-            JsonValue<T>::Read(itemNode, item);
+            Detail::Inside("[" + std::to_string(i) + "]", [&] { JsonValue<T>::Read(node.items()[i], item); });
             read.push_back(std::move(item));
         }
         list = std::move(read);
@@ -192,13 +207,13 @@ struct JsonValue<std::vector<std::pair<std::string, T>>> {
     }
     static void Read(const JsonNode& node, List& pairs) {
         if (!node.IsObject()) {
-            return;
+            throw JsonError("expected an object");
         }
         List read;
         read.reserve(node.items().size());
         for (std::size_t i = 0; i < node.items().size(); ++i) {
             T value = RecordAccess::Make<T>();
-            JsonValue<T>::Read(node.items()[i], value);
+            Detail::Inside(node.keys()[i], [&] { JsonValue<T>::Read(node.items()[i], value); });
             read.emplace_back(node.keys()[i], std::move(value));
         }
         pairs = std::move(read);
@@ -216,13 +231,6 @@ struct JsonValue<std::shared_ptr<T>> {
     }
     /// Reads into a new record: the old one may be shared with other owners.
     static void Read(const JsonNode& node, std::shared_ptr<T>& value) {
-        if (node.kind() == JsonNode::Kind::Null) {
-            value.reset();
-            return;
-        }
-        if (!node.IsObject()) {
-            return;
-        }
         auto read = RecordAccess::MakeShared<T>();
         JsonValue<T>::Read(node, *read);
         value = std::move(read);

@@ -2,11 +2,12 @@
 
 #include <exception>
 #include <mutex>
-#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Log.h"
+#include "engine/Storage/BackedUpFile.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/Storage/PreferencesFile.h"
 
@@ -35,31 +36,31 @@ std::string PathOf(const Store& store) {
 
 std::string FreeBrokenName(const std::string& path) {
     std::string candidate = path + ".broken";
-    for (int i = 1; FileSystem::Exists(candidate) && i < 1000; ++i) {
+    for (int i = 1; FileSystem::AnythingAt(candidate) && i < 1000; ++i) {
         candidate = path + ".broken." + std::to_string(i);
     }
     return candidate;
 }
 
+/// Moves a damaged file out of the way, so that nothing the player had is destroyed by the
+/// next save (the values themselves came from the backup, when it was good).
 void KeepAside(const std::string& path, const std::string& reason) {
     const std::string aside = FreeBrokenName(path);
     try {
         FileSystem::Move(path, aside);
-        Log::Warning("Preferences file '" + path + "' " + reason + "; starting with empty preferences (the file is kept as '" +
-                     aside + "').");
+        Log::Warning("Preferences file '" + path + "' " + reason + "; it is kept as '" + aside + "'.");
     } catch (const std::exception& error) {
-        Log::Warning("Preferences file '" + path + "' " + reason + "; starting with empty preferences (it could not be kept aside: " +
-                     error.what() + ").");
+        Log::Warning("Preferences file '" + path + "' " + reason + "; it could not be kept aside: " + error.what() + ".");
     }
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
-    try {
-        return FileSystem::ReadAllText(path);
-    } catch (const std::exception& error) {
-        KeepAside(path, std::string("could not be read (") + error.what() + ")");
-        return std::nullopt;
+/// Parses a preferences text; throws on damage so that BackedUpFile tells good from damaged.
+PreferencesFile::Entries ParseOrThrow(const std::string& text, std::vector<std::string>* skipped) {
+    auto entries = PreferencesFile::Parse(text, skipped);
+    if (!entries) {
+        throw std::runtime_error("not a preferences file of this version");
     }
+    return std::move(*entries);
 }
 
 void Load(Store& store) {
@@ -68,20 +69,14 @@ void Load(Store& store) {
     store.entries.clear();
     store.path = PathOf(store);
     const std::string& path = store.path;
-    if (!FileSystem::Exists(path)) {
-        return;
-    }
-    const auto text = ReadText(path);
-    if (!text) {
-        return;
-    }
     std::vector<std::string> skipped;
-    auto entries = PreferencesFile::Parse(*text, &skipped);
-    if (!entries) {
+    const auto loaded = BackedUpFile::Load(path, [&](const std::string& text) {
+        skipped.clear();
+        store.entries = ParseOrThrow(text, &skipped);
+    });
+    if (loaded.fileDamaged) {
         KeepAside(path, "is damaged");
-        return;
     }
-    store.entries = std::move(*entries);
     for (const auto& key : skipped) {
         Log::Warning("Preferences file '" + path + "': the entry '" + key + "' is not a typed value and was left out.");
     }
@@ -150,6 +145,13 @@ void Preferences::DeleteAll() {
     store->dirty = true;
 }
 
+void Preferences::DeleteAllSaved() {
+    LoadedStore store;
+    store->entries.clear();
+    store->dirty = false;
+    BackedUpFile::Delete(store->path);
+}
+
 bool Preferences::Save() {
     auto& store = TheStore();
     std::lock_guard lock(store.mutex);
@@ -162,7 +164,8 @@ bool Preferences::Save() {
         if (!folder.empty()) {
             FileSystem::CreateDirectory(folder);
         }
-        FileSystem::WriteAllTextAtomic(path, PreferencesFile::Format(store.entries));
+        BackedUpFile::Save(path, PreferencesFile::Format(store.entries),
+                           [](const std::string& text) { static_cast<void>(ParseOrThrow(text, nullptr)); });
     } catch (const std::exception& error) {
         Log::Error("Could not save the preferences to '" + path + "': " + error.what());
         return false;

@@ -5,11 +5,12 @@
 // - Each key holds one value of one type; setting another type replaces it. A read with
 //   another type than the stored one gives the caller's default (GetFloat of an int key too).
 // - The file is read on first use and written by Save (the application also saves when the
-//   run ends). Save replaces the file atomically (FileSystem::WriteAllTextAtomic), so a crash
-//   during a save leaves the previous file whole.
-// - A file that cannot be read or parsed loads as empty, with a warning, and is moved aside to
-//   "preferences.json.broken" (or ".broken.1", ".broken.2", ... when that name is taken) so
-//   that nothing the player had is destroyed by the next save.
+//   run ends). It keeps a backup, "preferences.json.back", like every saved record
+//   (BackedUpFile.h): Save replaces the file atomically and then rotates the backup, so a crash
+//   during a save leaves both whole.
+// - A file that cannot be read or parsed loads its backup, with a warning (empty when the
+//   backup is no good either), and is moved aside to "preferences.json.broken" (or
+//   ".broken.1", ".broken.2", ... when that name is taken) so that nothing is destroyed.
 // Safe to call from any thread; the game calls it from the main thread.
 #include <cstdint>
 #include <string>
@@ -30,6 +31,9 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    /// Forgets every value and removes the file with its backup at once: nothing comes back on
+    /// the next load (a file that can't be removed is a warning).
+    static void DeleteAllSaved();
 
     /// Writes the store now if anything changed since the last save. False when writing failed:
     /// the failure is logged at error level and the changes are kept for the next Save.

@@ -1,8 +1,7 @@
 #include "engine/Platform/Sdk/SdkEventLog.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <exception>
+#include <string>
 
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Log.h"
@@ -13,11 +12,10 @@ namespace Engine {
 void SdkEventLog::Write(const std::string& line) {
     Log::Info("SDK event: " + line);
     const std::string path = FilePath();
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    file << line << '\n';
-    file.flush();
-    if (!file) {
-        Log::Warning("Could not append to '" + path + "': " + std::strerror(errno));
+    try {
+        AppendOnlyFile(path).Append(line + '\n');
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("Could not append an SDK event: ") + error.what());
     }
 }
 

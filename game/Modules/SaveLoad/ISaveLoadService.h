@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Modules/Analytic/Data/AnalyticData.h"
@@ -17,6 +18,8 @@ public:
     virtual void SaveApplicationLaunched() = 0;
     virtual bool LoadApplicationLaunched() = 0;
     virtual void SaveInt(const std::string& key, int value) = 0;
+    /// Several ints in one write of the preferences: a crash keeps all of them or none.
+    virtual void SaveInts(const std::vector<std::pair<std::string, int>>& values) = 0;
     virtual int LoadInt(const std::string& key, int defaultValue) = 0;
     virtual void SaveFloat(const std::string& key, float value) = 0;
     virtual float LoadFloat(const std::string& key, float defaultValue) = 0;
@@ -27,10 +30,13 @@ public:
     virtual std::vector<std::string> LoadSavedSingleProgressions() = 0;
     /// A missing record writes nothing (and counts as done).
     virtual bool SaveAnalyticData(const std::shared_ptr<Analytic::Data::AnalyticData>& analyticData) = 0;
-    /// The saved record, or a new one (launch number 0, first launch now).
+    /// The saved record, or a new one (launch number 0, first launch now). When the record is
+    /// lost but other saved records exist, the game has run before: the new record then counts
+    /// one launch, so that the start is not taken for a first launch.
     virtual std::shared_ptr<Analytic::Data::AnalyticData> LoadAnalyticData() = 0;
     virtual bool SaveUnlockedItemsData(const std::vector<std::shared_ptr<Impl::UnlockedItem>>* unlockedItems) = 0;
     virtual std::vector<std::shared_ptr<Impl::UnlockedItem>> LoadUnlockedItemsData() = 0;
+    /// Removes every saved value and record with their backups: nothing is found afterwards.
     virtual void DeleteAllSaves() = 0;
 };
 

@@ -136,25 +136,49 @@ TEST(JsonUtilityRead, RoundTripRestoresEveryField) {
     EXPECT_EQ(back.nickname, std::optional<std::string>(""));
 }
 
-TEST(JsonUtilityRead, MissingKeysKeepDefaultsAndUnknownOrMistypedValuesAreIgnored) {
+TEST(JsonUtilityRead, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     const auto record = JsonUtility::FromJson<LaunchRecord>(R"({"_firstLaunchTicks":5,"extra":{"deep":[1,2]}})");
     EXPECT_EQ(record._firstLaunchTicks, 5);
     EXPECT_EQ(record._launchNumber, 7);
 
-    const char* mistyped[] = {
-        R"({"_launchNumber":"3"})", R"({"_launchNumber":3000000000})", R"({"_launchNumber":3.5})",
-        R"({"_launchNumber":null})", R"({"_launchNumber":[3]})",
-    };
-    for (const char* text : mistyped) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(JsonUtility::FromJson<LaunchRecord>(text)._launchNumber, 7);
-    }
-
-    // A list or nested record of the wrong kind keeps its value; a later duplicate key wins.
-    const auto everything = JsonUtility::FromJson<EverythingRecord>(R"({"names":"x","launch":5,"ratio":1,"ratio":2})");
-    EXPECT_EQ(everything.names, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(everything.launch._launchNumber, 7);
+    // A later duplicate key wins.
+    const auto everything = JsonUtility::FromJson<EverythingRecord>(R"({"ratio":1,"ratio":2})");
     EXPECT_EQ(everything.ratio, 2.0f);
+}
+
+// A value of another kind than its field's is damage, not data: the whole read fails, names
+// the field, and leaves the record as it was.
+TEST(JsonUtilityRead, MistypedValuesAreDamageNamingTheField) {
+    const std::pair<const char*, const char*> mistyped[] = {
+        {R"({"launch":{"_launchNumber":"3"}})", "launch._launchNumber: expected a whole number"},
+        {R"({"launch":{"_launchNumber":3000000000}})", "launch._launchNumber: expected a whole number"},
+        {R"({"launch":{"_launchNumber":3.5}})", "launch._launchNumber"},
+        {R"({"launch":{"_launchNumber":null}})", "launch._launchNumber"},
+        {R"({"launch":{"_launchNumber":[3]}})", "launch._launchNumber"},
+        {R"({"names":"x"})", "names: expected an array"},
+        {R"({"names":["a",5]})", "names[1]: expected a string"},
+        {R"({"launch":5})", "launch: expected an object"},
+        {R"({"launch":{"_launchNumber":true}})", "launch._launchNumber"},
+        {R"({"items":[null]})", "items[0]: expected an object"},
+        {R"({"items":[{"_needToShowPopup":1}]})", "items[0]._needToShowPopup: expected a boolean"},
+        {R"({"counts":{"a":"1"}})", "counts.a: expected a whole number"},
+        {R"({"ratio":1e300})", "ratio: expected a number within the float range"},
+        {R"({"big":-1})", "big"},
+        {R"({"nickname":7})", "nickname: expected a string"},
+    };
+    for (const auto& [text, place] : mistyped) {
+        SCOPED_TRACE(text);
+        EverythingRecord record;
+        record.launch._launchNumber = 42;
+        try {
+            JsonUtility::FromJson(text, record);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonError& error) {
+            EXPECT_NE(std::string(error.what()).find(place), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(record.launch._launchNumber, 42);
+        EXPECT_EQ(record.names, (std::vector<std::string>{"a", "b"}));
+    }
 }
 
 TEST(JsonUtilityRead, MalformedTextIsReportedAndLeavesTheRecordAlone) {

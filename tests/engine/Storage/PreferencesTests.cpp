@@ -117,6 +117,40 @@ TEST_F(PreferencesTest, DamagedFileLoadsEmptyWithAWarningAndIsKeptAside) {
     EXPECT_TRUE(Preferences::Save());
 }
 
+// One damaged byte must not send the player back to the start: the backup beside the file
+// holds the last good save, and the first save leaves one.
+TEST_F(PreferencesTest, ADamagedFileFallsBackToItsBackup) {
+    Preferences::SetInt("CurrentWorldIndex", 1);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_TRUE(FileSystem::Exists(path + ".back")) << "the first save leaves its backup";
+    Preferences::SetInt("CurrentWorldIndex", 2);
+    ASSERT_TRUE(Preferences::Save());
+    for (const char* damage : {"{\"version\":1,\"entr", "", R"({"version":1,"entries":7})"}) {
+        SCOPED_TRACE(damage);
+        FileSystem::WriteAllText(path, damage);
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("CurrentWorldIndex"), 1);
+        EXPECT_TRUE(Warned("loaded its backup"));
+    }
+    Preferences::SetInt("CurrentWorldIndex", 3);
+    ASSERT_TRUE(Preferences::Save());
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("CurrentWorldIndex"), 3);
+}
+
+TEST_F(PreferencesTest, DeleteAllSavedLeavesNothingToLoadBackupIncluded) {
+    Preferences::SetInt("a", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("a", 2);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::DeleteAllSaved();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_FALSE(FileSystem::AnythingAt(path));
+    EXPECT_FALSE(FileSystem::AnythingAt(path + ".back"));
+    Relaunch();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+}
+
 TEST_F(PreferencesTest, AnEntryThatIsNotATypedValueIsLeftOutAndTheRestLoads) {
     FileSystem::WriteAllText(path, R"({"version":1,"entries":{"good":{"int":4},"huge":{"int":3000000000},)"
                                    R"("two":{"int":1,"float":2},"odd":{"bool":true},"nan":{"float":"NaN"}}})");

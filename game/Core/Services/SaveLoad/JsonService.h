@@ -1,18 +1,19 @@
 #pragma once
 // One saved record per JSON file, with one backup generation beside it (the file's name
-// followed by ".back").
+// followed by ".back"); the file mechanics are Engine::BackedUpFile's.
 //
-// Saving never loses the previous good data: the current file, when it reads as a record, is
-// first copied to the backup, then the new text replaces the file atomically (a crash mid-write leaves the old file).
-// Loading falls back to the backup, with a warning, when the file is missing or damaged, and
-// to "no record" only when neither can be read. A failed save is logged and reported to the
-// caller, who keeps its data dirty and tries again later.
+// A record is good only when its text has the shape its type declares (JsonUtility: a value of
+// another kind than its field's is damage). Saving replaces the file atomically, then rotates
+// the backup, which only ever takes a good record. Loading falls back to the backup, with a
+// warning, when the file is missing or damaged, and to "no record" only when neither can be
+// read. A failed save is logged and reported to the caller, who keeps its data dirty and tries
+// again later.
 #include <optional>
 #include <string>
 
 #include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
-#include "engine/Storage/FileSystem.h"
+#include "engine/Storage/BackedUpFile.h"
 #include "engine/Storage/JsonUtility.h"
 
 namespace Core::Services::SaveLoad {
@@ -20,20 +21,15 @@ namespace Core::Services::SaveLoad {
 class JsonService {
 public:
     /// The backup's path: the same folder, the file's whole name followed by ".back".
-    static std::string BackupPath(const std::string& path);
+    static std::string BackupPath(const std::string& path) { return Engine::BackedUpFile::BackupPath(path); }
 
     /// Writes the record; false (with an error line) when it could not be written.
     template <Engine::JsonRecord T>
-    static bool Save(const T& data, const std::string& path) {
+    [[nodiscard]] static bool Save(const T& data, const std::string& path) {
         try {
-            const std::string text = Engine::JsonUtility::ToJson(data);
-            // A damaged current file never replaces a good backup.
-            std::optional<T> current;
-            std::string ignored;
-            if (TryRead(path, current, ignored)) {
-                KeepBackup(path);
-            }
-            Engine::FileSystem::WriteAllTextAtomic(path, text);
+            Engine::BackedUpFile::Save(path, Engine::JsonUtility::ToJson(data), [](const std::string& text) {
+                static_cast<void>(Engine::JsonUtility::FromJson<T>(text));
+            });
             return true;
         } catch (const std::exception& error) {
             Engine::Log::Error("JsonService: could not save " + path + ": " + Engine::DescribeException(error));
@@ -45,21 +41,9 @@ public:
     template <Engine::JsonRecord T>
     static std::optional<T> Load(const std::string& path) {
         std::optional<T> record;
-        std::string failure;
-        if (TryRead(path, record, failure)) {
-            return record;
-        }
-        const std::string backup = BackupPath(path);
-        if (TryRead(backup, record, failure)) {
-            Engine::Log::Warning("JsonService: " + path + " " + (Engine::FileSystem::Exists(path) ? "is damaged" : "is missing") +
-                                 "; loaded its backup " + backup);
-            return record;
-        }
-        if (Engine::FileSystem::Exists(path) || Engine::FileSystem::Exists(backup)) {
-            Engine::Log::Warning("JsonService: neither " + path + " nor its backup could be read (" + failure +
-                                 "); starting from defaults");
-        }
-        return std::nullopt;
+        static_cast<void>(Engine::BackedUpFile::Load(
+            path, [&record](const std::string& text) { record = Engine::JsonUtility::FromJson<T>(text); }));
+        return record;
     }
 
     /// As Load, with a success flag; `result` is empty on failure.
@@ -69,26 +53,9 @@ public:
         return result.has_value();
     }
 
-    /// Removes the file when it exists; never fails towards the caller. The backup stays.
-    static void Delete(const std::string& path);
-
-private:
-    static void KeepBackup(const std::string& path);
-
-    template <Engine::JsonRecord T>
-    static bool TryRead(const std::string& path, std::optional<T>& record, std::string& failure) {
-        try {
-            if (!Engine::FileSystem::Exists(path)) {
-                return false;
-            }
-            record = Engine::JsonUtility::FromJson<T>(Engine::FileSystem::ReadAllText(path));
-            return true;
-        } catch (const std::exception& error) {
-            failure = Engine::DescribeException(error);
-            record.reset();
-            return false;
-        }
-    }
+    /// Removes the file and its backup; never fails towards the caller. The backup goes too:
+    /// loading falls back to it, so a delete that left it would delete nothing.
+    static void Delete(const std::string& path) { Engine::BackedUpFile::Delete(path); }
 };
 
 } // namespace Core::Services::SaveLoad

@@ -1,5 +1,7 @@
 #include "Modules/Analytic/Impl/AnalyticService.h"
 
+#include <limits>
+
 #include "Modules/Analytic/Data/AnalyticEvents.h"
 #include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
@@ -43,7 +45,9 @@ void AnalyticService::ReportApplicationLaunchFinished() {
     if (_analyticModel->LaunchNumber() == 0) {
         _analyticModel->SetFirstLaunchDateTime(Engine::Clock::NowTicks());
     }
-    _analyticModel->SetLaunchNumber(_analyticModel->LaunchNumber() + 1);
+    // The count stops at the largest int: one more would overflow into a first launch.
+    const int launchNumber = _analyticModel->LaunchNumber();
+    _analyticModel->SetLaunchNumber(launchNumber < std::numeric_limits<int>::max() ? launchNumber + 1 : launchNumber);
     _analyticModel->SaveIfDirty();
 }
 

@@ -4,6 +4,8 @@
 #include "Modules/SaveLoad/Impl/StringListData.h"
 #include "Modules/SaveLoad/SaveLoadConstants.h"
 #include "engine/Platform/Errors.h"
+#include "engine/Platform/Log.h"
+#include "engine/Storage/FileSystem.h"
 #include "engine/Storage/Preferences.h"
 
 namespace Modules::SaveLoad::Impl {
@@ -17,6 +19,13 @@ bool SaveLoadService::LoadApplicationLaunched() { return Preferences::GetInt(Sav
 
 void SaveLoadService::SaveInt(const std::string& key, int value) {
     Preferences::SetInt(SaveLoadConstants::BuildPrefsKey(key), value);
+    Preferences::Save();
+}
+
+void SaveLoadService::SaveInts(const std::vector<std::pair<std::string, int>>& values) {
+    for (const auto& [key, value] : values) {
+        Preferences::SetInt(SaveLoadConstants::BuildPrefsKey(key), value);
+    }
     Preferences::Save();
 }
 
@@ -54,8 +63,17 @@ bool SaveLoadService::SaveAnalyticData(const std::shared_ptr<Analytic::Data::Ana
 }
 
 std::shared_ptr<Analytic::Data::AnalyticData> SaveLoadService::LoadAnalyticData() {
-    auto data = JsonService::Load<Analytic::Data::AnalyticData>(SaveLoadConstants::AnalyticDataFilePath());
-    return std::make_shared<Analytic::Data::AnalyticData>(data ? *data : Analytic::Data::AnalyticData());
+    if (auto data = JsonService::Load<Analytic::Data::AnalyticData>(SaveLoadConstants::AnalyticDataFilePath())) {
+        return std::make_shared<Analytic::Data::AnalyticData>(*data);
+    }
+    auto fresh = std::make_shared<Analytic::Data::AnalyticData>();
+    // A first launch rewrites the unlocked items from the start lists: a lost launch record
+    // beside the player's other records must not wipe them.
+    if (OtherRecordsExist()) {
+        Engine::Log::Warning("SaveLoadService: the launch record is lost but other saved records exist; counting one launch");
+        fresh->SetLaunchNumber(1);
+    }
+    return fresh;
 }
 
 bool SaveLoadService::SaveUnlockedItemsData(const std::vector<std::shared_ptr<UnlockedItem>>* unlockedItems) {
@@ -76,11 +94,19 @@ std::vector<std::shared_ptr<UnlockedItem>> SaveLoadService::LoadUnlockedItemsDat
 }
 
 void SaveLoadService::DeleteAllSaves() {
-    Preferences::DeleteAll();
-    Preferences::Save();
+    Preferences::DeleteAllSaved();
     for (const auto& path : SaveLoadConstants::AllFilePaths()) {
         JsonService::Delete(path);
     }
+}
+
+bool SaveLoadService::OtherRecordsExist() {
+    for (const std::string& path : {SaveLoadConstants::SingleProgressionsFilePath(), SaveLoadConstants::UnlockedItemsFilePath()}) {
+        if (Engine::FileSystem::AnythingAt(path) || Engine::FileSystem::AnythingAt(JsonService::BackupPath(path))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SaveLoadFacade::SaveLoadFacade(std::shared_ptr<ISaveLoadService> saveLoadService) : _saveLoadService(std::move(saveLoadService)) {

@@ -8,6 +8,7 @@ public:
     void SaveApplicationLaunched() override;
     bool LoadApplicationLaunched() override;
     void SaveInt(const std::string& key, int value) override;
+    void SaveInts(const std::vector<std::pair<std::string, int>>& values) override;
     int LoadInt(const std::string& key, int defaultValue) override;
     void SaveFloat(const std::string& key, float value) override;
     float LoadFloat(const std::string& key, float defaultValue) override;
@@ -20,6 +21,10 @@ public:
     bool SaveUnlockedItemsData(const std::vector<std::shared_ptr<UnlockedItem>>* unlockedItems) override;
     std::vector<std::shared_ptr<UnlockedItem>> LoadUnlockedItemsData() override;
     void DeleteAllSaves() override;
+
+private:
+    /// True when the progression or unlocked-items record (or a backup of one) is on disk.
+    static bool OtherRecordsExist();
 };
 
 class SaveLoadFacade final : public ISaveLoadFacade {
@@ -28,6 +33,7 @@ public:
     void SaveApplicationLaunched() override { _saveLoadService->SaveApplicationLaunched(); }
     bool LoadApplicationLaunched() override { return _saveLoadService->LoadApplicationLaunched(); }
     void SaveInt(const std::string& key, int value) override { _saveLoadService->SaveInt(key, value); }
+    void SaveInts(const std::vector<std::pair<std::string, int>>& values) override { _saveLoadService->SaveInts(values); }
     int LoadInt(const std::string& key, int defaultValue) override { return _saveLoadService->LoadInt(key, defaultValue); }
     void SaveFloat(const std::string& key, float value) override { _saveLoadService->SaveFloat(key, value); }
     float LoadFloat(const std::string& key, float defaultValue) override { return _saveLoadService->LoadFloat(key, defaultValue); }

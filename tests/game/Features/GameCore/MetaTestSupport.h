@@ -47,6 +47,10 @@ class SaveLoadSpy final : public Modules::SaveLoad::ISaveLoadFacade {
         ++prefsSaves;
         _real.SaveInt(key, value);
     }
+    void SaveInts(const std::vector<std::pair<std::string, int>>& values) override {
+        ++prefsSaves;
+        _real.SaveInts(values);
+    }
     int LoadInt(const std::string& key, int defaultValue) override { return _real.LoadInt(key, defaultValue); }
     void SaveFloat(const std::string& key, float value) override {
         ++prefsSaves;

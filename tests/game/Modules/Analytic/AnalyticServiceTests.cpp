@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Core/Services/Events/Impl/EventBus.h"
 #include "Modules/Analytic/Impl/AnalyticModel.h"
 #include "Modules/Analytic/Impl/AnalyticService.h"
@@ -89,6 +91,18 @@ TEST_F(AnalyticServiceTest, FirstLaunchIsCountedOnceAndSurvivesARestart) {
     EXPECT_FALSE(second->IsFirstLaunch());
     second->ReportApplicationLaunchFinished();
     EXPECT_EQ(saveLoad->LoadAnalyticData()->LaunchNumber(), 2);
+}
+
+// One more launch than the largest int would overflow into a first launch.
+TEST_F(AnalyticServiceTest, TheLaunchCountStopsAtTheLargestInt) {
+    auto record = std::make_shared<Data::AnalyticData>();
+    record->SetLaunchNumber(std::numeric_limits<int>::max());
+    ASSERT_TRUE(saveLoad->SaveAnalyticData(record));
+    auto service = MakeService();
+    service->Initialize();
+    service->ReportApplicationLaunchFinished();
+    EXPECT_FALSE(service->IsFirstLaunch());
+    EXPECT_EQ(saveLoad->LoadAnalyticData()->LaunchNumber(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AnalyticServiceTest, ConstructorsNameTheFirstMissingDependency) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "Modules/SaveLoad/Impl/SaveLoadService.h"
 #include "Modules/SaveLoad/SaveLoadConstants.h"
 #include "Support/GameTest.h"
@@ -67,14 +70,75 @@ TEST_F(SaveLoadServiceTest, MissingOrEmptyFilesGiveDefaults) {
     EXPECT_TRUE(service.SaveUnlockedItemsData(nullptr));
 }
 
-TEST_F(SaveLoadServiceTest, DeleteAllSavesRemovesFilesAndKeysButNotBackups) {
+// Loading falls back to the backups, so a reset that left them would reset nothing.
+TEST_F(SaveLoadServiceTest, AfterDeleteAllSavesNothingLoadsBackupsIncluded) {
     service.SaveInt("CurrentLevelIndex", 1);
-    service.SaveSingleProgressions({"a"});
-    service.SaveSingleProgressions({"b"});
+    service.SaveInt("CurrentLevelIndex", 2);
+    ASSERT_TRUE(service.SaveSingleProgressions({"a"}));
+    ASSERT_TRUE(service.SaveSingleProgressions({"b"}));
+    std::vector<std::shared_ptr<Impl::UnlockedItem>> items{std::make_shared<Impl::UnlockedItem>("Tower", true, false)};
+    ASSERT_TRUE(service.SaveUnlockedItemsData(&items));
+    auto analytics = std::make_shared<Modules::Analytic::Data::AnalyticData>();
+    analytics->SetLaunchNumber(5);
+    ASSERT_TRUE(service.SaveAnalyticData(analytics));
     service.DeleteAllSaves();
-    EXPECT_FALSE(FileSystem::Exists(SaveLoadConstants::SingleProgressionsFilePath()));
-    EXPECT_TRUE(FileSystem::Exists(SaveLoadConstants::SingleProgressionsFilePath() + ".back"));
+    Engine::Preferences::ResetForTests(""); // a new run reads from disk
+
     EXPECT_EQ(service.LoadInt("CurrentLevelIndex", -1), -1);
+    EXPECT_TRUE(service.LoadSavedSingleProgressions().empty());
+    EXPECT_TRUE(service.LoadUnlockedItemsData().empty());
+    EXPECT_EQ(service.LoadAnalyticData()->LaunchNumber(), 0) << "a reset is a first launch again";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.find("saveversion") == std::string::npos && name.find("preferences") == std::string::npos) << name;
+    }
+}
+
+// A crash between two writes would pair a world from one save with a level from another.
+TEST_F(SaveLoadServiceTest, SeveralIntsGoToTheDiskInOneWrite) {
+    int writes = 0;
+    FileSystem::SetBeforeReplaceHook([&writes](const std::string& temporary) {
+        writes += temporary.find(".back") == std::string::npos ? 1 : 0;
+    });
+    service.SaveInts({{"CurrentWorldIndex", 1}, {"CurrentLevelIndex", 2}});
+    FileSystem::SetBeforeReplaceHook(nullptr);
+    EXPECT_EQ(writes, 1);
+    Engine::Preferences::ResetForTests("");
+    EXPECT_EQ(service.LoadInt("CurrentWorldIndex", 0), 1);
+    EXPECT_EQ(service.LoadInt("CurrentLevelIndex", 0), 2);
+}
+
+// A first launch rewrites the unlocked items from the start lists; a lost launch record beside
+// the player's other records must not count as one.
+TEST_F(SaveLoadServiceTest, ALostLaunchRecordBesideOtherRecordsIsNotAFirstLaunch) {
+    const std::string analyticsFile = SaveLoadConstants::AnalyticDataFilePath();
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        int launchNumber;
+    } cases[] = {
+        {"nothing saved", [] {}, 0},
+        {"unlocked items saved",
+         [&] {
+             std::vector<std::shared_ptr<Impl::UnlockedItem>> items{std::make_shared<Impl::UnlockedItem>("Tower", true, false)};
+             ASSERT_TRUE(service.SaveUnlockedItemsData(&items));
+         },
+         1},
+        {"only a progression backup left", [&] { FileSystem::WriteAllText(SaveLoadConstants::SingleProgressionsFilePath() + ".back", "{}"); }, 1},
+        {"launch record and its backup damaged",
+         [&] {
+             FileSystem::WriteAllText(analyticsFile, R"({"_launchNumber":"many"})");
+             FileSystem::WriteAllText(analyticsFile + ".back", "{");
+             ASSERT_TRUE(service.SaveSingleProgressions({"a"}));
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.DeleteAllSaves();
+        c.setUp();
+        EXPECT_EQ(service.LoadAnalyticData()->LaunchNumber(), c.launchNumber);
+    }
 }
 
 TEST(SaveLoadFacade, RejectsAMissingServiceByName) {

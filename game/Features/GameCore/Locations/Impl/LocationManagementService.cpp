@@ -1,6 +1,7 @@
 #include "Features/GameCore/Locations/Impl/LocationManagementService.h"
 
 #include "engine/Injection/ThrowIfNull.h"
+#include "engine/Platform/Log.h"
 
 namespace Features::GameCore::Locations::Impl {
 
@@ -48,8 +49,9 @@ void LocationManagementService::SaveLocation() {
     if (settings && !settings->EnableSaveLoad()) {
         return;
     }
-    _saveLoadFacade->SaveInt(CurrentWorldIndexKey, _currentWorldIndex);
-    _saveLoadFacade->SaveInt(CurrentLevelIndexKey, _currentLevelIndex);
+    // One write for both: a crash between two writes would pair a world with another save's level.
+    _saveLoadFacade->SaveInts({{CurrentWorldIndexKey, _currentWorldIndex}, {CurrentLevelIndexKey, _currentLevelIndex}});
+    Engine::Log::Info("Location saved: world " + std::to_string(_currentWorldIndex) + ", level " + std::to_string(_currentLevelIndex));
 }
 
 int LocationManagementService::LevelsCount(int worldIndex) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Core/Services/SaveLoad/JsonService.h"
 #include "Modules/SaveLoad/Impl/StringListData.h"
 #include "Support/GameTest.h"
@@ -21,9 +23,10 @@ protected:
     static StringListData List(std::vector<std::string> items) { return StringListData(std::move(items)); }
 };
 
-TEST_F(JsonServiceTest, FirstSaveMakesNoBackupAndTheSecondKeepsTheFirstText) {
+// The first save leaves a backup too, so a record damaged after one launch still has one.
+TEST_F(JsonServiceTest, FirstSaveLeavesItsBackupAndTheSecondKeepsTheFirstText) {
     ASSERT_TRUE(JsonService::Save(List({"a"}), path));
-    EXPECT_FALSE(FileSystem::Exists(backup));
+    EXPECT_EQ(FileSystem::ReadAllText(backup), R"({"_items":["a"]})");
     ASSERT_TRUE(JsonService::Save(List({"a", "b"}), path));
     EXPECT_EQ(FileSystem::ReadAllText(backup), R"({"_items":["a"]})");
     EXPECT_EQ(FileSystem::ReadAllText(path), R"({"_items":["a","b"]})");
@@ -31,13 +34,14 @@ TEST_F(JsonServiceTest, FirstSaveMakesNoBackupAndTheSecondKeepsTheFirstText) {
 }
 
 TEST_F(JsonServiceTest, DamagedOrMissingFileFallsBackToItsBackupWithAWarning) {
-    JsonService::Save(List({"first"}), path);
-    JsonService::Save(List({"second"}), path);
+    ASSERT_TRUE(JsonService::Save(List({"first"}), path));
+    ASSERT_TRUE(JsonService::Save(List({"second"}), path));
     FileSystem::WriteAllText(path, R"({"_items":["sec)"); // truncated mid-write
     auto loaded = JsonService::Load<StringListData>(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Items(), (std::vector<std::string>{"first"}));
-    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "is damaged; loaded its backup"));
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "is damaged ("));
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "loaded its backup"));
 
     FileSystem::Delete(path);
     loaded = JsonService::Load<StringListData>(path);
@@ -46,15 +50,18 @@ TEST_F(JsonServiceTest, DamagedOrMissingFileFallsBackToItsBackupWithAWarning) {
 }
 
 TEST_F(JsonServiceTest, SavingOverADamagedFileKeepsTheGoodBackup) {
-    JsonService::Save(List({"good"}), path);
-    JsonService::Save(List({"newer"}), path); // backup: good
-    FileSystem::WriteAllText(path, "garbage");
-    JsonService::Save(List({"newest"}), path);
-    EXPECT_EQ(FileSystem::ReadAllText(backup), R"({"_items":["good"]})");
+    ASSERT_TRUE(JsonService::Save(List({"good"}), path));
+    ASSERT_TRUE(JsonService::Save(List({"newer"}), path)); // backup: good
+    for (const char* damage : {"garbage", R"({"_items":5})", R"({"_items":["a",7]})"}) {
+        SCOPED_TRACE(damage);
+        FileSystem::WriteAllText(path, damage);
+        ASSERT_TRUE(JsonService::Save(List({"newest"}), path));
+        EXPECT_EQ(FileSystem::ReadAllText(backup), R"({"_items":["good"]})");
+    }
 }
 
 TEST_F(JsonServiceTest, FailedWriteIsReportedAndLeavesThePreviousFile) {
-    JsonService::Save(List({"kept"}), path);
+    ASSERT_TRUE(JsonService::Save(List({"kept"}), path));
     FileSystem::SetBeforeReplaceHook([](const std::string&) { throw std::runtime_error("disk full"); });
     const bool saved = JsonService::Save(List({"lost"}), path);
     FileSystem::SetBeforeReplaceHook(nullptr);
@@ -63,16 +70,27 @@ TEST_F(JsonServiceTest, FailedWriteIsReportedAndLeavesThePreviousFile) {
     EXPECT_EQ(JsonService::Load<StringListData>(path)->Items(), (std::vector<std::string>{"kept"}));
 }
 
-TEST_F(JsonServiceTest, NothingReadableGivesNoRecordAndDeleteKeepsTheBackup) {
+// A backup that can't be written never blocks the save: the record is saved, with a warning.
+TEST_F(JsonServiceTest, AnUnwritableBackupOnlyWarns) {
+    std::filesystem::create_directories(backup + "/inside");
+    ASSERT_TRUE(JsonService::Save(List({"a"}), path));
+    ASSERT_TRUE(JsonService::Save(List({"b"}), path));
+    EXPECT_EQ(JsonService::Load<StringListData>(path)->Items(), (std::vector<std::string>{"b"}));
+    EXPECT_TRUE(LogHas(Engine::LogLevel::Warning, "its backup could not be refreshed"));
+}
+
+// Loading falls back to the backup, so a reset must take the backup too.
+TEST_F(JsonServiceTest, NothingReadableGivesNoRecordAndDeleteTakesTheBackupToo) {
     EXPECT_FALSE(JsonService::Load<StringListData>(path));
     std::optional<StringListData> result;
     EXPECT_FALSE(JsonService::TryLoad(path, result));
-    JsonService::Save(List({"a"}), path);
-    JsonService::Save(List({"b"}), path);
+    ASSERT_TRUE(JsonService::Save(List({"a"}), path));
+    ASSERT_TRUE(JsonService::Save(List({"b"}), path));
     JsonService::Delete(path);
     JsonService::Delete(path); // a second delete of a missing file is silent
     EXPECT_FALSE(FileSystem::Exists(path));
-    EXPECT_TRUE(FileSystem::Exists(backup));
+    EXPECT_FALSE(FileSystem::Exists(backup));
+    EXPECT_FALSE(JsonService::Load<StringListData>(path));
 }
 
 } // namespace
