@@ -50,6 +50,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
                    "Diagnostic: show a scene built in code instead of the game (\"drawing\": a sprite, a line, "
                    "particles, world text and a button)")
         ->check(CLI::IsMember({"drawing"}));
+    cli.add_option("--crash-at-write", options.crashAtWrite,
+                   "Diagnostic: kill the process with SIGKILL just before its N-th file replace, as a crash "
+                   "at that moment would")
+        ->check(CLI::PositiveNumber);
     cli.add_option_function<std::vector<std::string>>(
            "--script-click",
            [&options](const std::vector<std::string>& texts) {

@@ -41,6 +41,8 @@ struct AppOptions {
     std::string summaryJsonPath;
     /// Diagnostic scene built in code instead of the game ("drawing"); empty for the game.
     std::string testScene;
+    /// Crash tests: the process kills itself just before its N-th file replace (0: never).
+    int crashAtWrite = 0;
     /// Scripted clicks for the window run.
     std::vector<ScriptedClick> scriptClicks;
 };

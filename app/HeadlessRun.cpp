@@ -20,6 +20,10 @@ int RunHeadless(const AppOptions& options) {
     RunSummary summary;
     {
         RunSetup setup(options);
+        if (setup.ContentError()) {
+            std::fprintf(stderr, "velmorine: the game's content is broken: %s\n", setup.ContentError()->c_str());
+            return RunSetup::ContentErrorExitCode;
+        }
         const auto wallStart = std::chrono::steady_clock::now();
         while (!setup.LimitReached(driver.Frames())) {
             driver.Step();

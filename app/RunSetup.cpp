@@ -1,12 +1,18 @@
 #include "RunSetup.h"
 
 #include "BuildInfo.h"
+#include <csignal>
+#include <memory>
+
 #include "Core/Data/Constants.h"
 #include "CampaignStart.h"
 #include "DrawingTestScene.h"
 #include "Features/GameClasses.h"
+#include "Features/GameLevel/Data/GameSettings.h"
 #include "engine/Assets/AssetDatabase.h"
 #include "engine/Platform/Application.h"
+#include "engine/Scenes/SceneAsset.h"
+#include "engine/Scenes/SceneLoader.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/FileSystem.h"
 #include "engine/Time/Time.h"
@@ -16,10 +22,45 @@ namespace App {
 namespace {
 // Without an explicit limit a headless run plays ten minutes of game time at most.
 constexpr std::int64_t kDefaultHeadlessFrameLimit = 60 * 60 * 10;
+
+// The game's settings, as the shipped scenes name them.
+constexpr const char* kGameSettingsPath = "Settings/GameSettings.json";
+
+/// Reads the game's scenes and, through their references, every settings object and template
+/// the game will use, then asks the game settings whether they make a game, so that broken
+/// content stops the start instead of a game half begun.
+std::optional<std::string> FirstContentError() {
+    try {
+        for (const std::string_view scene : {Core::Data::Constants::Scenes::Bootstrap, Core::Data::Constants::Scenes::GameScene}) {
+            static_cast<void>(Engine::AssetDatabase::Load<Engine::SceneAsset>(Engine::SceneLoader::FindSceneFile(std::string(scene))));
+        }
+        if (Engine::AssetDatabase::Exists(kGameSettingsPath)) {
+            Engine::AssetDatabase::Load<Features::GameLevel::Data::GameSettings>(kGameSettingsPath)->CheckPlayable();
+        }
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
+}
+
+/// Kills the process just before its n-th atomic file replace: the temporary file is complete,
+/// the old file untouched, as a crash or power cut at that moment would leave them.
+void CrashAtWrite(int n) {
+    auto count = std::make_shared<int>(0);
+    Engine::FileSystem::SetBeforeReplaceHook([n, count](const std::string&) {
+        if (++*count == n) {
+            ::raise(SIGKILL);
+        }
+    });
+}
+
 } // namespace
 
 RunSetup::RunSetup(const AppOptions& options) : _options(options) {
     Engine::Application::SetVersion(Version());
+    if (options.crashAtWrite > 0) {
+        CrashAtWrite(options.crashAtWrite);
+    }
     if (!options.dataDir.empty()) {
         Engine::Application::SetPersistentDataPath(options.dataDir);
     }
@@ -34,6 +75,11 @@ RunSetup::RunSetup(const AppOptions& options) : _options(options) {
         return;
     }
     Features::RegisterGameClasses();
+    _contentError = FirstContentError();
+    if (_contentError) {
+        Engine::Log::Error("The game's content is broken: " + *_contentError);
+        return;
+    }
     if (options.startLevel && !SaveProgressBeforeLevel(*options.startLevel, _startError)) {
         Engine::Log::Error("--start-level: " + _startError);
         return;
@@ -61,7 +107,7 @@ RunSetup::~RunSetup() {
 }
 
 bool RunSetup::LimitReached(std::int64_t frames) const {
-    if (Engine::Application::IsQuitRequested() || !_startError.empty()) {
+    if (Engine::Application::IsQuitRequested() || !_startError.empty() || (_contentError && _options.headless)) {
         return true;
     }
     if (_options.frames) {

@@ -4,6 +4,7 @@
 // the quitting notification that saves the preferences).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace App {
 
 class RunSetup {
 public:
-    /// Points the data and asset folders where the options say, opens the log file and asks
-    /// for the first scene: the game's bootstrap scene, or the diagnostic test scene.
+    /// Points the data and asset folders where the options say, opens the log file, reads the
+    /// game's scenes with all the content they name, and asks for the first scene: the game's
+    /// bootstrap scene, or the diagnostic test scene. Broken content loads no scene at all.
     explicit RunSetup(const AppOptions& options);
     /// Raises the quitting notification, which saves the preferences, and closes the log file.
     ~RunSetup();
@@ -31,6 +33,11 @@ public:
     bool LimitReached(std::int64_t frames) const;
     /// Why the run could not begin as asked (an unknown start level); empty when it could.
     const std::string& StartError() const { return _startError; }
+    /// The first content error found before the first frame (file, object path and field),
+    /// if any: the run then shows it and ends with ContentErrorExitCode.
+    const std::optional<std::string>& ContentError() const { return _contentError; }
+    static constexpr int ContentErrorExitCode = 2;
+
     /// The summary of the run so far.
     RunSummary Summarize(std::int64_t frames, double wallSeconds) const;
 
@@ -39,6 +46,7 @@ private:
     std::shared_ptr<Engine::FileLogSink> _logFile;
     std::unique_ptr<Autoplayer> _autoplayer;
     std::string _startError;
+    std::optional<std::string> _contentError;
     std::shared_ptr<std::vector<std::string>> _scenesLoaded = std::make_shared<std::vector<std::string>>();
 };
 

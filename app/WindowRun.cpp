@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HeadlessRun.h"
+#include "ContentErrorScene.h"
 #include "RunSetup.h"
 #include "RunSummary.h"
 #include "engine/Backends/Sdl/FrontEnd.h"
@@ -36,6 +37,19 @@ void ScriptClicks(Engine::Sdl::FrontEnd& frontEnd, const std::vector<ScriptedCli
     frontEnd.SetBeforeFrame([script](std::int64_t frame) { script.PostDue(frame); });
 }
 
+// Said on stderr for scripts, and shown in the window until the player closes it (or the run's
+// limit is reached), so that whoever started the game sees why it does not begin.
+int ShowContentError(Engine::Sdl::FrontEnd& frontEnd, const RunSetup& setup, const AppOptions& options) {
+    std::fprintf(stderr, "velmorine: the game's content is broken: %s\n", setup.ContentError()->c_str());
+    BuildContentErrorScene(*setup.ContentError());
+    while (!setup.LimitReached(frontEnd.Frames()) && frontEnd.Frame()) {
+    }
+    if (!options.screenshotPath.empty()) {
+        static_cast<void>(frontEnd.SaveScreenshot(options.screenshotPath));
+    }
+    return RunSetup::ContentErrorExitCode;
+}
+
 } // namespace
 
 int RunWindow(const AppOptions& options) {
@@ -51,6 +65,9 @@ int RunWindow(const AppOptions& options) {
     bool ok = true;
     {
         RunSetup setup(options);
+        if (setup.ContentError()) {
+            return ShowContentError(*frontEnd, setup, options);
+        }
         ScriptClicks(*frontEnd, options.scriptClicks);
         const auto wallStart = std::chrono::steady_clock::now();
         while (!setup.LimitReached(frontEnd->Frames()) && frontEnd->Frame()) {

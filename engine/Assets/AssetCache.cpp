@@ -36,6 +36,11 @@ Object* AssetCache::Find(const std::string& path) const {
     return it == _assets.end() ? nullptr : it->second.TryGet();
 }
 
+std::string AssetCache::PathOf(const Object& asset) const {
+    const auto it = _paths.find(&asset);
+    return it == _paths.end() ? std::string() : it->second;
+}
+
 void AssetCache::Store(const std::string& path, Object& asset) {
     _assets[path] = Ref<Object>(&asset);
     _paths[&asset] = path;

@@ -19,6 +19,8 @@ class AssetCache final : public IEngineSystem {
     /// The live asset loaded from the path, or null.
     Object* Find(const std::string& path) const;
     void Store(const std::string& path, Object& asset);
+    /// The path the asset was loaded from; empty for an object that is not a loaded asset.
+    std::string PathOf(const Object& asset) const;
     /// Forgets every path (the root changed); the assets stay alive until the reset.
     void ForgetPaths();
 

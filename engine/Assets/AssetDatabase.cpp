@@ -128,6 +128,8 @@ Object* AssetDatabase::LoadFile(const std::string& path, const std::string& full
     return asset;
 }
 
+std::string AssetDatabase::PathOf(const Object& asset) { return Cache().PathOf(asset); }
+
 bool AssetDatabase::Exists(const std::string& path) {
     try {
         return FileSystem::Exists(FullPath(path));

@@ -45,6 +45,9 @@ class AssetDatabase {
     static Object* LoadAsset(const std::string& path);
     /// True when a file exists for the path (whether or not it would load).
     static bool Exists(const std::string& path);
+    /// The path an asset was loaded from ("Settings/GameSettings.json"), for messages that
+    /// name its file; empty for an object made in code.
+    static std::string PathOf(const Object& asset);
 
     /// The path in the file system: the root joined with the normalised path.
     static std::string FullPath(const std::string& path);

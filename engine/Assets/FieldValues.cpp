@@ -36,14 +36,22 @@ std::string NumberText(double value) {
     return number.dump();
 }
 
-std::vector<float> ReadFloats(ReadContext& context, const Json& value, std::size_t count, const char* expected) {
+/// `finiteOnly` is off for curve keys alone, where an infinite tangent makes a step.
+std::vector<float> ReadFloats(ReadContext& context, const Json& value, std::size_t count, const char* expected,
+                              bool finiteOnly = true) {
     if (!value.is_array() || value.size() != count) {
         context.Fail(std::string("expected ") + expected + ", got " + Shape(value));
     }
     std::vector<float> numbers;
     for (std::size_t i = 0; i < count; ++i) {
         FieldScope scope(context, i);
-        numbers.push_back(static_cast<float>(ReadNumber(context, value[i], true)));
+        const double number = ReadNumber(context, value[i], true);
+        // A NaN or infinite position, rotation, scale or colour poisons every sum it enters;
+        // unlike a single float field it never stands for "no limit".
+        if (finiteOnly && !std::isfinite(number)) {
+            context.Fail("expected a finite number");
+        }
+        numbers.push_back(static_cast<float>(number));
     }
     return numbers;
 }
@@ -80,7 +88,7 @@ Color ReadHexColor(ReadContext& context, const std::string& text) {
 
 Keyframe ReadKey(ReadContext& context, const Json& value) {
     if (value.is_array() && (value.size() == 2 || value.size() == 4)) {
-        const auto n = ReadFloats(context, value, value.size(), "");
+        const auto n = ReadFloats(context, value, value.size(), "", false);
         return n.size() == 2 ? Keyframe(n[0], n[1]) : Keyframe(n[0], n[1], n[2], n[3]);
     }
     if (!value.is_object()) {

@@ -285,4 +285,17 @@ TEST(WindowOffscreenPicture, EdgeOnSpriteFacesTheCameraAndFilledImageShowsItsFil
     std::filesystem::remove_all(folder);
 }
 
+// In the window as headless: broken content shows its error first, then the run ends non-zero.
+TEST_F(WindowRun, BrokenContentShowsTheErrorAndEndsWithANonZeroExit) {
+    const auto assets = E2E::CopyShippedContent(folder);
+    E2E::SetContentValue(assets, "Settings/Levels/Level_1.json", "/fields/_wavesCollection/_waveSettings", "[]");
+    const auto shot = folder / "shot.png";
+    const auto run = RunInWindow(folder, "--frames 30 --assets \"" + assets.string() + "\" --data-dir \"" + (folder / "data").string() +
+                                             "\" --screenshot \"" + shot.string() + "\"");
+    EXPECT_NE(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Settings/Levels/Level_1.json: LevelSettings: field '_wavesCollection._waveSettings'"), std::string::npos)
+        << run.log;
+    EXPECT_TRUE(Picture(shot.string()).loaded()) << "the window was shown with the error";
+}
+
 } // namespace

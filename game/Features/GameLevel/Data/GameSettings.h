@@ -69,6 +69,12 @@ class GameSettings final : public Engine::ScriptableObject {
     void SetDialogueSettings(Dialogue::Data::DialogueSettings dialogues) { _dialogueSettings = std::move(dialogues); }
     void SetTutorialSettings(Data::TutorialSettings tutorial) { _tutorialSettings = std::move(tutorial); }
 
+    void OnLoaded() override;
+    /// Throws ContentError, naming the file, the object and the field, when the content can't
+    /// make a game: no world, a world without levels, a level without waves, no tower unlocked
+    /// at the start, a tower without levels. The start-up checks it; tests of single features
+    /// may load settings that are not a whole game.
+    void CheckPlayable() const;
     static void Describe(Engine::FieldList<GameSettings>& fields);
 
   private:

@@ -1,6 +1,7 @@
 #include "Features/GameLevel/Data/LevelSettings.h"
 
 #include "Features/GameLevel/Services/LevelManagementService.h"
+#include "engine/Assets/ContentChecks.h"
 
 namespace Features::GameLevel::Data {
 
@@ -31,6 +32,29 @@ bool LevelSettings::TryGetPlayerLevelToItemCard(int playerLevel, const PlayerLev
         }
     }
     return false;
+}
+
+// The level's numbers keep the ranges its battle needs: an infinite wave never ends, an
+// experience base of 0 levels up for ever. (A level without waves is refused by
+// GameSettings::CheckPlayable: single features are tested with such levels.)
+void LevelSettings::OnLoaded() {
+    using namespace Engine::ContentChecks;
+    FinitePositive(_mainPointInitialHealth, "_mainPointInitialHealth");
+    FinitePositive(_experienceMultiplier, "_experienceMultiplier");
+    FinitePositive(_experienceToNextLevelBaseValue, "_experienceToNextLevelBaseValue");
+    FiniteNotNegative(_wavesCollection.WaveTitleDuration(), "_wavesCollection._waveTitleDuration");
+    const std::string waves = "_wavesCollection._waveSettings";
+    for (int i = 0; i < _wavesCollection.WavesCount(); ++i) {
+        const WaveSettings& wave = _wavesCollection.GetWaveSettings(i);
+        const std::string field = Item(waves, static_cast<std::size_t>(i));
+        FiniteNotNegative(wave.WaveDurationInSeconds(), field + "._waveDurationInSeconds");
+        for (std::size_t j = 0; j < wave.WaveItemSettings().size(); ++j) {
+            const WaveItemSettings& item = wave.WaveItemSettings()[j];
+            const std::string itemField = Item(field + "._waveItemSettings", j);
+            NotNegative(item.MaxBotCountToSpawn(), itemField + "._maxBotCountToSpawn");
+            FiniteNotNegative(item.SpawnDelay(), itemField + "._spawnDelay");
+        }
+    }
 }
 
 void LevelSettings::Describe(Engine::FieldList<LevelSettings>& fields) {

@@ -74,6 +74,7 @@ class LevelSettings final : public Engine::ScriptableObject {
 
     void SetChestRewards(std::vector<Money::Data::Reward> rewards) { _chestRewards = std::move(rewards); }
 
+    void OnLoaded() override;
     static void Describe(Engine::FieldList<LevelSettings>& fields);
 
   private:
