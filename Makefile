@@ -32,11 +32,16 @@ test: deps
 	$(MAKE) fuzz
 
 FUZZ_RUNS ?= 20000
+FUZZ_TARGETS = PreferencesFuzz AssetReaderFuzz ContentFilesFuzz SaveRecordsFuzz CommandLineFuzz
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	./build/fuzz/fuzz/PreferencesFuzz -runs=$(FUZZ_RUNS) -max_len=4096
-	./build/fuzz/fuzz/AssetReaderFuzz -runs=$(FUZZ_RUNS) -max_len=4096
+	# New inputs go to a scratch corpus under build/; the seeds in tests/fuzz/corpus stay as they are.
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$target && \
+	  ./build/fuzz/fuzz/$$target -runs=$(FUZZ_RUNS) -max_len=4096 -close_fd_mask=1 \
+	    build/fuzz/corpus/$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
 
 # A Debian package of the game (build/ci/velmorine-VERSION-Linux.deb).
 package: build
