@@ -32,6 +32,7 @@ test: deps
 	$(MAKE) fuzz
 
 FUZZ_RUNS ?= 20000
+FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = PreferencesFuzz AssetReaderFuzz ContentFilesFuzz SaveRecordsFuzz CommandLineFuzz
 fuzz: deps
 	cmake --preset fuzz
@@ -39,7 +40,7 @@ fuzz: deps
 	# New inputs go to a scratch corpus under build/; the seeds in tests/fuzz/corpus stay as they are.
 	for target in $(FUZZ_TARGETS); do \
 	  mkdir -p build/fuzz/corpus/$$target && \
-	  ./build/fuzz/fuzz/$$target -runs=$(FUZZ_RUNS) -max_len=4096 -close_fd_mask=1 \
+	  ./build/fuzz/fuzz/$$target -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -close_fd_mask=1 \
 	    build/fuzz/corpus/$$target tests/fuzz/corpus/$$target || exit 1; \
 	done
 

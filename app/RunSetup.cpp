@@ -1,9 +1,9 @@
 #include "RunSetup.h"
 
-#include "BuildInfo.h"
 #include <csignal>
 #include <memory>
 
+#include "BuildInfo.h"
 #include "Core/Data/Constants.h"
 #include "CampaignStart.h"
 #include "DrawingTestScene.h"

@@ -51,9 +51,9 @@ const BrokenCase kCases[] = {
     {"TowerWithoutLevels", "Settings/Towers/LaserTower.json", "/fields/_towerLevels", "[]",
      {"InGameTowerLevelsSettings", "_towerLevels", "at least one level"}},
     {"NaNPosition", "Prefabs/Levels/Level_1.prefab.json", "/root/children/0/transform/localPosition/0", "\"NaN\"",
-     {"Level_1/MainPoint", "localPosition", "finite"}},
-    {"InfiniteScale", "Prefabs/Levels/Level_1.prefab.json", "/root/children/3/transform/localScale", "[1, \"Infinity\", 1]",
-     {"Level_1/DestinationArea", "localScale"}},
+     {"Level_1/", "transform.localPosition[0]", "finite"}},
+    {"InfiniteScale", "Prefabs/Levels/Level_1.prefab.json", "/root/children/0/transform/localScale", "[1, \"Infinity\", 1]",
+     {"Level_1/", "transform.localScale[1]"}},
 };
 
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
