@@ -46,6 +46,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--balance-out", options.balanceOut, "With --balance: the table's path without extension (.md and .csv are written)");
     cli.add_option("--screenshot", options.screenshotPath, "Save the window's picture (PNG) after the last frame");
     cli.add_option("--summary-json", options.summaryJsonPath, "Write the run's summary as JSON to FILE");
+    cli.add_flag("--count-allocations", options.countAllocations,
+                 "With --headless: count heap allocations per frame and report them in the summary");
     cli.add_option("--test-scene", options.testScene,
                    "Diagnostic: show a scene built in code instead of the game (\"drawing\": a sprite, a line, "
                    "particles, world text and a button)")

@@ -39,6 +39,8 @@ struct AppOptions {
     std::string balanceOut = "balance";
     std::string screenshotPath;
     std::string summaryJsonPath;
+    /// Headless: count heap allocations per frame and report them in the summary.
+    bool countAllocations = false;
     /// Diagnostic scene built in code instead of the game ("drawing"); empty for the game.
     std::string testScene;
     /// Crash tests: the process kills itself just before its N-th file replace (0: never).

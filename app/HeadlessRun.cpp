@@ -1,8 +1,8 @@
 #include "HeadlessRun.h"
 
-#include <chrono>
 #include <cstdio>
 
+#include "RunMeter.h"
 #include "RunSetup.h"
 #include "RunSummary.h"
 #include "engine/Backends/Headless/HeadlessDriver.h"
@@ -24,13 +24,15 @@ int RunHeadless(const AppOptions& options) {
             std::fprintf(stderr, "velmorine: the game's content is broken: %s\n", setup.ContentError()->c_str());
             return RunSetup::ContentErrorExitCode;
         }
-        const auto wallStart = std::chrono::steady_clock::now();
+        RunMeter meter(options.countAllocations);
         while (!setup.LimitReached(driver.Frames())) {
+            meter.BeforeFrame(driver.Frames() + 1);
             driver.Step();
+            meter.AfterFrame(driver.Frames());
             setup.AfterFrame();
         }
-        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        summary = setup.Summarize(driver.Frames(), wallSeconds);
+        summary = setup.Summarize(driver.Frames(), 0.0);
+        meter.Report(summary);
         if (!setup.StartError().empty()) {
             return 2;
         }

@@ -20,16 +20,30 @@ nlohmann::ordered_json RunSummary::ToJson() const {
     json["frames"] = frames;
     json["gameSeconds"] = Rounded(gameSeconds);
     json["wallSeconds"] = wallSeconds;
+    json["startupWallSeconds"] = startupWallSeconds;
+    json["simulationWallSeconds"] = simulationWallSeconds;
     json["scenesLoaded"] = scenesLoaded;
     json["log"] = {{"info", infoLines}, {"warning", warningLines}, {"error", errorLines}};
     json["battles"] = battles;
+    if (allocations) {
+        json["allocations"] = {{"total", allocations->total},
+                               {"frames", allocations->frames},
+                               {"perFrameFrom1000To4000", allocations->perFrameFrom1000To4000},
+                               {"perFrameAfterStartup", allocations->perFrameAfterStartup}};
+    }
     return json;
 }
 
 std::string RunSummary::ToText() const {
     std::ostringstream text;
     text << "Run summary: seed " << seed << ", " << frames << " frames, " << Rounded(gameSeconds) << " s of game time, "
-         << wallSeconds << " s of wall time\n";
+         << wallSeconds << " s of wall time (" << startupWallSeconds << " s start-up, " << simulationWallSeconds
+         << " s simulation)\n";
+    if (allocations) {
+        text << "Allocations: " << allocations->total << " in " << allocations->frames << " frames, "
+             << allocations->perFrameFrom1000To4000 << " per frame in frames 1000-4000, "
+             << allocations->perFrameAfterStartup << " per frame after start-up\n";
+    }
     text << "Log: " << infoLines << " info, " << warningLines << " warnings, " << errorLines << " errors\n";
     for (const auto& battle : battles) {
         text << "Battle: " << battle.dump() << "\n";

@@ -1,7 +1,7 @@
 // One frame of the runtime with many behaviours and many waiting routines.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "engine/Platform/AllocationCount.h"
 #include "engine/Backends/Headless/HeadlessDriver.h"
 #include "engine/Objects/GameObject.h"
 
@@ -33,11 +33,11 @@ void RunFrames(benchmark::State& state) {
         Engine::GameObject::Create("Object")->AddComponent<T>();
     }
     driver.Step(3); // Start, first waits, compaction: past the warm-up allocations
-    const auto before = Bench::AllocationCount();
+    const auto before = Engine::AllocationCount();
     for (auto _ : state) {
         driver.Step(1);
     }
-    const auto allocations = Bench::AllocationCount() - before;
+    const auto allocations = Engine::AllocationCount() - before;
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

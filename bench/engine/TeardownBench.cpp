@@ -5,7 +5,9 @@
 #include "engine/Backends/Headless/HeadlessDriver.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Platform/AllocationCount.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -20,6 +22,7 @@ void BM_DestroyManyObjectsInOneFrame(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     Engine::HeadlessDriver driver;
     std::vector<Engine::GameObject*> objects;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         objects.clear();
@@ -33,11 +36,15 @@ void BM_DestroyManyObjectsInOneFrame(benchmark::State& state) {
         }
         driver.Step(2);
         state.ResumeTiming();
+        const auto before = Engine::AllocationCount();
         for (Engine::GameObject* object : objects) {
             Engine::Object::Destroy(object);
         }
         driver.Step(1);
+        allocations += Engine::AllocationCount() - before;
     }
+    state.counters["allocs_per_object"] =
+        static_cast<double>(allocations) / (static_cast<double>(count) * static_cast<double>(state.iterations()));
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

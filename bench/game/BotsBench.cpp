@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "AllocationCounter.h"
+#include "engine/Platform/AllocationCount.h"
 #include "Core/Components/Collisions/CollisionHandleComponent.h"
 #include "Features/Bots/BotCommandsComponents/BotCommandReceiver.h"
 #include "Features/Bots/BotStatsComponents/DefaultBotStatsComponent.h"
@@ -90,11 +90,11 @@ void RunArmies(benchmark::State& state, Finder kind) {
         MakeBot(Team::PlayerTeam, {x, 0.0f, Engine::Random::Range(side / 2.0f, side)}, {x, 0.0f, -side}, kind);
     }
     driver.Step(60); // starts, first contacts and the idle delay: every bot is on its way
-    const auto before = Bench::AllocationCount();
+    const auto before = Engine::AllocationCount();
     for (auto _ : state) {
         driver.Step(1);
     }
-    const auto allocations = Bench::AllocationCount() - before;
+    const auto allocations = Engine::AllocationCount() - before;
     const double botFrames = 2.0 * static_cast<double>(perSide) * static_cast<double>(state.iterations());
     state.counters["ns_per_bot"] = benchmark::Counter(botFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

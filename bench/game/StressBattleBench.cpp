@@ -19,11 +19,12 @@
 // included). Counters: median and p95 frame in ms, bullets in flight (projectiles standing per
 // frame), kills per game second and heap allocations per frame (the frame, then the spawns of
 // the replacements apart). The bench fails loudly when no tower fired or no bot died.
-#include "AllocationCounter.h"
+#include "engine/Platform/AllocationCount.h"
 #include "Features/Bots/MainComponents/ABot.h"
 #include "Features/Bullets/Components/AProjectile.h"
 #include "Features/GameClasses.h"
 #include "Features/GameLevel/Services/SpawnBotsService.h"
+#include "Features/Initialization/PhysicsLayers.h"
 #include "Features/MainPoints/MainPoint.h"
 #include "Features/Towers/Components/ATowerComponent.h"
 #include "Features/Towers/Components/AttackComponents/TowerShotCounters.h"
@@ -98,6 +99,7 @@ public:
     explicit StressBattle(int bots) : _botCount(bots) {
         Engine::AssetDatabase::SetRoot(std::string(VELMORINE_SOURCE_DIR) + "/assets");
         Features::RegisterGameClasses();
+        Features::Initialization::ApplyPhysicsLayers(); // as the game's start-up does
         Engine::GameObject* level = Engine::Instantiate(Load("Bench/StressBattle.prefab.json"));
         FitFieldToBots(*level, bots);
         level->GetComponentInChildren<Features::MainPoints::MainPoint>()->Initialize(1e30f);
@@ -182,11 +184,11 @@ void BM_StressBattle(benchmark::State& state) {
     int kills = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto allocationsAtStart = Bench::AllocationCount();
+        const auto allocationsAtStart = Engine::AllocationCount();
         driver.Step(1);
-        const auto allocationsAfterFrame = Bench::AllocationCount();
+        const auto allocationsAfterFrame = Engine::AllocationCount();
         kills += battle.ReplaceTheDead();
-        const auto allocationsAfterSpawns = Bench::AllocationCount();
+        const auto allocationsAfterSpawns = Engine::AllocationCount();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         frameMs.push_back(seconds * 1e3);

@@ -4,7 +4,7 @@
 // sway, health that never runs out) so that the field and the targets stay the same from frame
 // to frame and the numbers measure the towers' side. Projectiles carry no particle templates:
 // particles are the render system's cost, not the modes'.
-#include "AllocationCounter.h"
+#include "engine/Platform/AllocationCount.h"
 #include "Features/Bots/Shared/ABattleObject.h"
 #include "Features/Bullets/BulletClasses.h"
 #include "Features/Bullets/Components/AArtilleryShell.h"
@@ -146,9 +146,9 @@ void RunTowersAgainstBots(benchmark::State& state, const Mode& mode) {
     std::uint64_t allocations = 0;
     double standing = 0.0;
     for (auto _ : state) {
-        const auto allocationsBefore = Bench::AllocationCount();
+        const auto allocationsBefore = Engine::AllocationCount();
         driver.Step(1);
-        allocations += Bench::AllocationCount() - allocationsBefore;
+        allocations += Engine::AllocationCount() - allocationsBefore;
         state.PauseTiming();
         standing += static_cast<double>(Engine::Runtime::Instance().FindObjectsOfType<Projectile>().size());
         state.ResumeTiming();
