@@ -8,11 +8,11 @@ ReadContext::ReadContext(std::string file, std::string objectPath, ObjectResolve
     : _file(std::move(file)), _objectPath(std::move(objectPath)), _objects(objects) {}
 
 void ReadContext::PushKey(std::string_view key) {
-    _fieldPath.emplace_back(key);
+    _fieldPath.push_back({key, 0, false});
 }
 
 void ReadContext::PushIndex(std::size_t index) {
-    _fieldPath.push_back("[" + std::to_string(index) + "]");
+    _fieldPath.push_back({{}, index, true});
 }
 
 void ReadContext::Pop() {
@@ -23,11 +23,15 @@ void ReadContext::Pop() {
 
 std::string ReadContext::Where() const {
     std::string field;
-    for (const std::string& part : _fieldPath) {
-        if (!field.empty() && part.front() != '[') {
+    for (const PathPart& part : _fieldPath) {
+        if (part.isIndex) {
+            field += "[" + std::to_string(part.index) + "]";
+            continue;
+        }
+        if (!field.empty()) {
             field += '.';
         }
-        field += part;
+        field += part.key;
     }
     std::string where = _file;
     auto append = [&where](const std::string& part) {

@@ -22,6 +22,9 @@ class ReadContext {
     void SetObjectPath(std::string path) { _objectPath = std::move(path); }
     ObjectResolver* objects() const { return _objects; }
 
+    /// The key is kept as a view: it must outlive its push (a FieldScope around the read of a
+    /// key of the JSON being read). Neither push allocates once the path has grown, so that
+    /// reading a template again costs no text.
     void PushKey(std::string_view key);
     void PushIndex(std::size_t index);
     void Pop();
@@ -35,7 +38,12 @@ class ReadContext {
     std::string _file;
     std::string _objectPath;
     ObjectResolver* _objects;
-    std::vector<std::string> _fieldPath;
+    struct PathPart {
+        std::string_view key;
+        std::size_t index = 0;
+        bool isIndex = false;
+    };
+    std::vector<PathPart> _fieldPath;
 };
 
 /// Pushes a key or an index for the duration of a scope.

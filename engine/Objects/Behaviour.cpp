@@ -15,6 +15,7 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    ++_enabledStamp;
     Runtime::Instance().OnBehaviourEnabledChanged(*this);
 }
 

@@ -22,6 +22,9 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
+    /// Goes up whenever any behaviour's enabled flag changes: what depends on which behaviours
+    /// are enabled (a canvas's root) is still valid while it stays the same.
+    static std::uint64_t EnabledStamp() { return _enabledStamp; }
     /// Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -59,6 +62,7 @@ private:
     bool Has(Flags flag) const { return (_flags & flag) != 0; }
     void Set(Flags flag, bool on) { _flags = on ? (_flags | flag) : (_flags & ~flag); }
 
+    static inline std::uint64_t _enabledStamp = 0;
     bool _enabled = true;
     std::uint8_t _flags = 0;
     std::uint8_t _unusedPhases = 0;

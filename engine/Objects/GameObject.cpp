@@ -41,11 +41,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     ObjectRegistry::Register(std::move(component));
     _components.push_back(raw);
+    ++_componentsVersion;
     Runtime::Instance().OnComponentAttached(*raw);
 }
 
 void GameObject::Detach(Component* component) {
     _components.erase(std::remove(_components.begin(), _components.end(), component), _components.end());
+    ++_componentsVersion;
 }
 
 void GameObject::SetLayer(std::int32_t layer) {

@@ -73,6 +73,17 @@ public:
         }
         return found;
     }
+    /// Calls visit(T&) for each component of type T, in component order, without building a
+    /// list. Components attached during the walk wait for the next one.
+    template <typename T, typename F>
+    void ForEachComponent(F&& visit) const {
+        const std::size_t count = _components.size();
+        for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
+            if (auto* match = dynamic_cast<T*>(_components[i])) {
+                visit(*match);
+            }
+        }
+    }
     /// Depth-first pre-order, this object first.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -83,6 +94,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<Component*>& components() const { return _components; }
+    /// Changes whenever a component is attached or detached: systems keep what they found
+    /// among the components until it changes.
+    std::uint32_t componentsVersion() const { return _componentsVersion; }
 
 private:
     friend class Runtime;
@@ -101,6 +115,7 @@ private:
     std::string _tag = "Untagged";
     std::int32_t _layer = 0;
     std::int32_t _sceneHandle = 0;
+    std::uint32_t _componentsVersion = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
 };

@@ -194,6 +194,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
     DetachFromParent();
     AttachTo(parent, static_cast<std::size_t>(-1));
+    ++_hierarchyStamp;
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
         _localRotation = parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;

@@ -75,6 +75,10 @@ public:
     /// Goes up whenever any transform changes: a cache of world poses (the physics broad phase)
     /// is still valid while it stays the same.
     static std::uint64_t ChangeStamp() { return _changeStamp; }
+    /// Goes up whenever an existing transform changes parent (creation adds a leaf and
+    /// destruction takes whole subtrees, so neither changes the parents of what remains): what
+    /// was found by walking up the parents (a canvas's root) is valid while it stays the same.
+    static std::uint64_t HierarchyStamp() { return _hierarchyStamp; }
 
     /// Set when any value of this transform changed; the game clears it.
     bool hasChanged() const { return _hasChanged; }
@@ -92,6 +96,7 @@ private:
     void AttachTo(Transform* parent, std::size_t index);
 
     static inline std::uint64_t _changeStamp = 0;
+    static inline std::uint64_t _hierarchyStamp = 0;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition = Vector3::zero();

@@ -191,7 +191,9 @@ void PhysicsWorld::Deliver(ContactPhase phase, ContactKind kind, Collider& self,
     }
     const ReceiverCache& cache = ReceiversOf(self);
     const bool trigger = kind == ContactKind::Trigger;
-    const std::uint32_t receivers = trigger ? cache.triggerMask : cache.collisionMask;
+    const bool stay = phase == ContactPhase::Stay;
+    const std::uint32_t receivers = trigger ? (stay ? cache.triggerStayMask : cache.triggerMask)
+                                            : (stay ? cache.collisionStayMask : cache.collisionMask);
     if (receivers == 0) {
         return;
     }
@@ -218,10 +220,12 @@ void PhysicsWorld::Deliver(ContactPhase phase, ContactKind kind, Collider& self,
         }
         Component* component = components[i];
         if (trigger) {
-            if (auto* receiver = dynamic_cast<ITriggerReceiver*>(component)) {
+            auto* receiver = dynamic_cast<ITriggerReceiver*>(component);
+            if (receiver && (!stay || receiver->WantsTriggerStay())) {
                 Guarded([&] { CallTrigger(*receiver, phase, other); });
             }
-        } else if (auto* receiver = dynamic_cast<ICollisionReceiver*>(component)) {
+        } else if (auto* receiver = dynamic_cast<ICollisionReceiver*>(component);
+                   receiver && (!stay || receiver->WantsCollisionStay())) {
             Guarded([&] { CallCollision(*receiver, phase, other); });
         }
     }
@@ -230,25 +234,28 @@ void PhysicsWorld::Deliver(ContactPhase phase, ContactKind kind, Collider& self,
 const PhysicsWorld::ReceiverCache& PhysicsWorld::ReceiversOf(const Collider& collider) {
     Proxy& proxy = _proxies[static_cast<std::size_t>(collider._proxy)];
     ReceiverCache& cache = proxy.receivers;
-    const std::vector<Component*>& components = proxy.object->components();
-    // Components are only appended while alive and every release is seen here, so an unchanged
-    // count and no release since the last look mean the same receivers at the same places.
-    const auto componentCount = static_cast<std::uint32_t>(components.size());
-    if (cache.epoch == _releaseEpoch && cache.componentCount == componentCount) {
+    // The version changes with every component attached or detached, so the same version means
+    // the same receivers at the same places: no search per message, none after a release
+    // elsewhere.
+    const std::uint32_t version = proxy.object->componentsVersion();
+    if (cache.filled && cache.componentsVersion == version) {
         return cache;
     }
     cache = ReceiverCache{};
+    const std::vector<Component*>& components = proxy.object->components();
     int triggers = 0;
     int collisions = 0;
     for (std::size_t i = 0; i < components.size(); ++i) {
         const std::uint32_t bit = 1u << std::min<std::size_t>(i, 31);
         if (auto* receiver = dynamic_cast<ITriggerReceiver*>(components[i])) {
             cache.triggerMask |= bit;
+            cache.triggerStayMask |= receiver->WantsTriggerStay() ? bit : 0u;
             cache.soleTrigger = receiver;
             ++triggers;
         }
         if (auto* receiver = dynamic_cast<ICollisionReceiver*>(components[i])) {
             cache.collisionMask |= bit;
+            cache.collisionStayMask |= receiver->WantsCollisionStay() ? bit : 0u;
             cache.soleCollision = receiver;
             ++collisions;
         }
@@ -259,8 +266,8 @@ const PhysicsWorld::ReceiverCache& PhysicsWorld::ReceiversOf(const Collider& col
     if (collisions != 1) {
         cache.soleCollision = nullptr;
     }
-    cache.epoch = _releaseEpoch;
-    cache.componentCount = componentCount;
+    cache.filled = true;
+    cache.componentsVersion = version;
     return cache;
 }
 
@@ -334,9 +341,6 @@ void PhysicsWorld::MarkShapeChanged(const Collider& collider) {
 }
 
 void PhysicsWorld::OnObjectReleased(Object& object) {
-    if (++_releaseEpoch == 0) {
-        _releaseEpoch = 1;
-    }
     if (auto* collider = dynamic_cast<Collider*>(&object); collider && collider->_proxy >= 0) {
         Unregister(*collider);
     }

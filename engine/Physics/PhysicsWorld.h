@@ -114,11 +114,14 @@ private:
     };
     // Which components of the collider's object receive each kind of message, by index (bit 31
     // stands for every component from the 32nd on), and the receiver itself when it is alone.
+    // Found once per object and kept while the object's components stay the same.
     struct ReceiverCache {
-        std::uint32_t epoch = 0;
-        std::uint32_t componentCount = 0;
+        bool filled = false;
+        std::uint32_t componentsVersion = 0;
         std::uint32_t triggerMask = 0;
+        std::uint32_t triggerStayMask = 0;
         std::uint32_t collisionMask = 0;
+        std::uint32_t collisionStayMask = 0;
         ITriggerReceiver* soleTrigger = nullptr;
         ICollisionReceiver* soleCollision = nullptr;
     };
@@ -195,7 +198,6 @@ private:
     std::uint64_t _syncedChangeStamp = 0;
     bool _everSynced = false;
     std::uint32_t _stamp = 0;
-    std::uint32_t _releaseEpoch = 1;
 
     std::vector<std::int32_t> _found;
     std::vector<Collider*> _foundColliders;

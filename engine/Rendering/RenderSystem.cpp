@@ -14,17 +14,17 @@ void RenderSystem::Step(FramePhase phase) {
     }
     Runtime& runtime = Runtime::Instance();
     VirtualCamera::UpdateLive(Time::deltaTime());
-    for (ParticleSystem* system : runtime.FindObjectsOfType<ParticleSystem>()) {
-        if (system->isActiveAndEnabled()) {
-            system->Advance(system->main().useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    runtime.ForEachObjectOfType<ParticleSystem>([](ParticleSystem& system) {
+        if (system.isActiveAndEnabled()) {
+            system.Advance(system.main().useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
         }
-    }
+    });
     const float now = Time::time();
-    for (TrailRenderer* trail : runtime.FindObjectsOfType<TrailRenderer>()) {
-        if (trail->isActiveAndEnabled()) {
-            trail->Advance(now);
+    runtime.ForEachObjectOfType<TrailRenderer>([now](TrailRenderer& trail) {
+        if (trail.isActiveAndEnabled()) {
+            trail.Advance(now);
         }
-    }
+    });
 }
 
 void RenderSystem::OnReset() {

@@ -75,6 +75,20 @@ public:
         }
         return found;
     }
+    /// FindObjectsOfType without building a list, for systems that walk a type every frame:
+    /// visit(T&) for each one found, in the same order. Objects made during the walk wait for
+    /// the next one, as they would after a find.
+    template <typename T, typename F>
+    void ForEachObjectOfType(F&& visit, bool includeInactive = false) {
+        const std::vector<Component*>& items = TypeIndex(typeid(T), &Matches<T>).items();
+        const std::size_t count = items.size();
+        for (std::size_t i = 0; i < count && i < items.size(); ++i) {
+            Component* component = items[i];
+            if (component && (includeInactive || IsActive(*component))) {
+                visit(*dynamic_cast<T*>(component));
+            }
+        }
+    }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) {
         for (Component* component : TypeIndex(typeid(T), &Matches<T>).items()) {

@@ -41,16 +41,37 @@ float Canvas::scaleFactor() const {
     return _scaleFactor;
 }
 
-const Canvas* Canvas::rootCanvas() const {
-    const Canvas* root = this;
-    for (const Transform* node = transform().parent(); node; node = node->parent()) {
-        for (const Canvas* canvas : node->gameObject().GetComponents<Canvas>()) {
-            if (canvas->enabled()) {
-                root = canvas;
-                break;
-            }
+Canvas::Canvas() { ++_canvasesStamp; }
+
+Canvas::~Canvas() { ++_canvasesStamp; }
+
+std::uint64_t Canvas::StructureStamp() {
+    return Transform::HierarchyStamp() + Behaviour::EnabledStamp() + _canvasesStamp;
+}
+
+Canvas* Canvas::EnabledCanvasOn(const GameObject& object) {
+    for (Component* component : object.components()) {
+        auto* canvas = dynamic_cast<Canvas*>(component);
+        if (canvas && canvas->enabled()) {
+            return canvas;
         }
     }
+    return nullptr;
+}
+
+const Canvas* Canvas::rootCanvas() const {
+    const std::uint64_t stamp = StructureStamp();
+    if (_root && _rootStamp == stamp) {
+        return _root;
+    }
+    const Canvas* root = this;
+    for (const Transform* node = transform().parent(); node; node = node->parent()) {
+        if (const Canvas* canvas = EnabledCanvasOn(node->gameObject())) {
+            root = canvas;
+        }
+    }
+    _root = root;
+    _rootStamp = stamp;
     return root;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Rendering/Camera.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ constexpr std::array<EnumName<RenderMode>, 3> DescribeEnum(RenderMode) {
              {"WorldSpace", RenderMode::WorldSpace}}};
 }
 
+class GameObject;
 struct FieldInfo;
 template <typename T> class PropertyList;
 template <typename T> const std::vector<FieldInfo>& FieldsOf();
@@ -60,7 +62,8 @@ class Canvas : public Behaviour {
 
     /// No enabled canvas above this one.
     bool isRootCanvas() const;
-    /// The outermost enabled canvas at or above this one.
+    /// The outermost enabled canvas at or above this one; found once and kept until a
+    /// transform is re-parented, a behaviour enabled or disabled, or a canvas made or destroyed.
     Canvas* rootCanvas();
     const Canvas* rootCanvas() const;
     /// The mode the root canvas draws in; camera mode without a live camera counts as overlay.
@@ -81,6 +84,14 @@ class Canvas : public Behaviour {
     /// Lays out every canvas now: dirty layout groups rebuild and positions come up to date.
     static void ForceUpdateCanvases();
 
+    /// The first enabled canvas on the object, in component order; nullptr when none.
+    static Canvas* EnabledCanvasOn(const GameObject& object);
+
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     void Awake() override;
 
     /// Authored: renderMode, sortingOrder, sortingLayerName, overrideSorting, worldCamera (a
@@ -95,6 +106,13 @@ class Canvas : public Behaviour {
     Ref<Camera> _worldCamera;
     float _planeDistance = 100.0f;
     float _scaleFactor = 1.0f;
+
+    // The root found last, and the sum of the stamps it was found under (every stamp only
+    // grows, so the sum changes with any of them).
+    static std::uint64_t StructureStamp();
+    static inline std::uint64_t _canvasesStamp = 0;
+    mutable const Canvas* _root = nullptr;
+    mutable std::uint64_t _rootStamp = 0;
 };
 
 /// The layer is authored by name and the scale factor through its setter.

@@ -33,22 +33,22 @@ void CanvasUpdateSystem::OnObjectReleased(Object& object) {
 }
 
 void CanvasUpdateSystem::UpdateAll() {
-    for (Canvas* canvas : Runtime::Instance().FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
-            UpdateRoot(*canvas);
+    Runtime::Instance().ForEachObjectOfType<Canvas>([this](Canvas& canvas) {
+        if (canvas.isActiveAndEnabled() && canvas.isRootCanvas()) {
+            UpdateRoot(canvas);
         }
-    }
+    });
 }
 
 void CanvasUpdateSystem::UpdateRoot(Canvas& canvas) {
     DriveRoot(canvas);
     Transform& root = canvas.transform();
     const Rect rect = canvas.rootRect();
-    for (LayoutGroup* group : root.gameObject().GetComponents<LayoutGroup>()) {
-        if (group->isActiveAndEnabled() && group->IsDirty(rect)) {
-            group->Rebuild(rect);
+    root.gameObject().ForEachComponent<LayoutGroup>([rect](LayoutGroup& group) {
+        if (group.isActiveAndEnabled() && group.IsDirty(rect)) {
+            group.Rebuild(rect);
         }
-    }
+    });
     for (std::size_t i = 0; i < root.childCount(); ++i) {
         Visit(*root.GetChild(i), rect, true);
     }
@@ -90,11 +90,11 @@ void CanvasUpdateSystem::Visit(Transform& node, Rect parentRect, bool rebuildLay
             RectLayout::ComputeRect(parentRect, rect->anchorMin(), rect->anchorMax(), rect->pivot(), rect->sizeDelta());
     }
     if (rebuildLayouts && rect && node.gameObject().activeInHierarchy()) {
-        for (LayoutGroup* group : node.gameObject().GetComponents<LayoutGroup>()) {
-            if (group->enabled() && group->IsDirty(own)) {
-                group->Rebuild(own);
+        node.gameObject().ForEachComponent<LayoutGroup>([own](LayoutGroup& group) {
+            if (group.enabled() && group.IsDirty(own)) {
+                group.Rebuild(own);
             }
-        }
+        });
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Visit(*node.GetChild(i), own, rebuildLayouts);

@@ -17,10 +17,8 @@ RectTransform* Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
     for (const Transform* node = &transform(); node; node = node->parent()) {
-        for (Canvas* found : node->gameObject().GetComponents<Canvas>()) {
-            if (found->enabled()) {
-                return found;
-            }
+        if (Canvas* found = Canvas::EnabledCanvasOn(node->gameObject())) {
+            return found;
         }
     }
     return nullptr;

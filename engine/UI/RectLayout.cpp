@@ -43,11 +43,8 @@ Vector2 RectLayout::AnchoredPositionFor(Rect parentRect, const RectTransform& re
 Canvas* RectLayout::FindRootCanvas(const Transform& transform) {
     Canvas* root = nullptr;
     for (const Transform* node = &transform; node; node = node->parent()) {
-        for (Canvas* canvas : node->gameObject().GetComponents<Canvas>()) {
-            if (canvas->enabled()) {
-                root = canvas;
-                break;
-            }
+        if (Canvas* canvas = Canvas::EnabledCanvasOn(node->gameObject())) {
+            root = canvas;
         }
     }
     return root;

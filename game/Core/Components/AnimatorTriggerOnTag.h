@@ -22,6 +22,7 @@ class AnimatorTriggerOnTag final : public Engine::Behaviour, public Engine::ITri
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerStay(Engine::Collider& other) override;
+    bool WantsTriggerStay() const override { return true; }
     void OnTriggerExit(Engine::Collider& other) override;
 
     void SetAnimator(Engine::Ref<Engine::Animator> animator) { _animator = animator; }

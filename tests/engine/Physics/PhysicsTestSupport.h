@@ -24,9 +24,11 @@ public:
     }
     void OnTriggerEnter(Engine::Collider& other) override { Note("Enter", other); }
     void OnTriggerStay(Engine::Collider& other) override { Note("Stay", other); }
+    bool WantsTriggerStay() const override { return true; }
     void OnTriggerExit(Engine::Collider& other) override { Note("Exit", other); }
     void OnCollisionEnter(Engine::Collision& collision) override { Note("CollisionEnter", collision.collider()); }
     void OnCollisionStay(Engine::Collision& collision) override { Note("CollisionStay", collision.collider()); }
+    bool WantsCollisionStay() const override { return true; }
     void OnCollisionExit(Engine::Collision& collision) override { Note("CollisionExit", collision.collider()); }
 
 private:

@@ -4,6 +4,7 @@
 #include "Core/Services/Scenes/Impl/SceneSwitcherAdapter.h"
 #include "Features/Initialization/Impl/ApplicationPreloadingService.h"
 #include "Features/Initialization/Impl/ExternalModulesPreloadingService.h"
+#include "Features/Initialization/PhysicsLayers.h"
 #include "Features/Progression/Impl/ProgressionService.h"
 #include "Modules/Advertisement/Impl/AdvertisementService.h"
 #include "Modules/Analytic/Impl/AnalyticModel.h"
@@ -23,6 +24,7 @@ using Engine::Lifetime;
 void ApplicationContextInstaller::Awake() {
     LifetimeScope::Awake();
     Engine::SceneManager::DontDestroyOnLoad(gameObject());
+    ApplyPhysicsLayers();
 }
 
 void ApplicationContextInstaller::Configure(Engine::ContainerBuilder& builder) {
