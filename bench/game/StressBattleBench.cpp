@@ -16,9 +16,11 @@
 // 2,000 to 8,000. The main point is given health enough never to fall.
 //
 // Each iteration is one frame (manual time: the frame's wall time, replacement spawns
-// included). Counters: median and p95 frame in ms, bullets in flight (projectiles standing per
-// frame), kills per game second and heap allocations per frame (the frame, then the spawns of
-// the replacements apart). The bench fails loudly when no tower fired or no bot died.
+// included), 240 frames after a warm-up of 20 s of game time. Counters: median and p95 frame
+// in ms, bullets in flight (projectiles standing per frame), kills per game second, heap
+// allocations per frame (the frame, then the spawns of the replacements apart) and the
+// process's peak memory. The bench fails loudly when no tower fired or no bot died over the
+// whole battle.
 #include "engine/Platform/AllocationCount.h"
 #include "Features/Bots/MainComponents/ABot.h"
 #include "Features/Bullets/Components/AProjectile.h"
@@ -51,6 +53,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -170,9 +174,11 @@ double Percentile(std::vector<double> values, double fraction) {
 void BM_StressBattle(benchmark::State& state) {
     Engine::HeadlessDriver driver;
     StressBattle battle(static_cast<int>(state.range(0)));
+    const TowerShotCounters::Snapshot atStart = TowerShotCounters::Current().Counts();
+    int killsInWarmUp = 0;
     while (Engine::Time::timeAsDouble() < kWarmUpSeconds) {
         driver.Step(1);
-        battle.ReplaceTheDead();
+        killsInWarmUp += battle.ReplaceTheDead();
     }
 
     const TowerShotCounters::Snapshot before = TowerShotCounters::Current().Counts();
@@ -198,10 +204,12 @@ void BM_StressBattle(benchmark::State& state) {
     }
     const TowerShotCounters::Snapshot counted = TowerShotCounters::Current().Counts() - before;
     const double gameSeconds = Engine::Time::timeAsDouble() - gameTimeBefore;
-    if (counted.shots == 0 || kills == 0) {
+    // Over the whole battle, warm-up included: a short measured run may see no death.
+    const TowerShotCounters::Snapshot all = TowerShotCounters::Current().Counts() - atStart;
+    if (all.shots == 0 || kills + killsInWarmUp == 0) {
         state.SkipWithError("the stress battle is idle: no tower fired or no bot died");
         std::fprintf(stderr, "StressBattle(%lld): %lld shots, %d kills\n", static_cast<long long>(state.range(0)),
-                     static_cast<long long>(counted.shots), kills);
+                     static_cast<long long>(all.shots), kills + killsInWarmUp);
         for (const std::string& line : driver.LogCapture().Texts(Engine::LogLevel::Error)) {
             std::fprintf(stderr, "  error: %s\n", line.c_str());
         }
@@ -218,8 +226,13 @@ void BM_StressBattle(benchmark::State& state) {
     state.counters["shots_per_s"] = gameSeconds > 0.0 ? static_cast<double>(counted.shots) / gameSeconds : 0.0;
     state.counters["allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
     state.counters["spawn_allocs_per_frame"] = static_cast<double>(spawnAllocations) / frames;
+    // The process's peak: run one bot count per process to read it for that count.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 } // namespace
 
-BENCHMARK(BM_StressBattle)->Arg(500)->Arg(2'000)->Arg(8'000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A fixed number of frames: the 20 s warm-up runs once per bot count.
+BENCHMARK(BM_StressBattle)->Arg(500)->Arg(2'000)->Arg(8'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);

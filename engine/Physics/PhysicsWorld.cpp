@@ -361,6 +361,7 @@ void PhysicsWorld::OnReset() {
     _grid.Reset(_grid.cellSize());
     _contacts.Clear();
     _everSynced = false;
+    _ignoredLayers.fill(0); // a new run sets its own layer matrix
 }
 
 // --- syncing with the transforms -----------------------------------------------------------

@@ -49,9 +49,30 @@ TEST(HeadlessRun, SameSeedWritesTheSameSummaryExceptWallTime) {
     EXPECT_EQ(first["frames"], 600);
     EXPECT_EQ(first["seed"], 7);
     ExpectTheGameStarted(first);
-    first.erase("wallSeconds");
-    second.erase("wallSeconds");
+    // Start-up runs from the process's start to the first frame of the game scene.
+    EXPECT_GT(first["startupWallSeconds"].get<double>(), 0.0);
+    EXPECT_NEAR(first["startupWallSeconds"].get<double>() + first["simulationWallSeconds"].get<double>(),
+                first["wallSeconds"].get<double>(), 1e-6);
+    EXPECT_FALSE(first.contains("allocations")) << "counted only when asked for";
+    for (const char* wallTime : {"wallSeconds", "startupWallSeconds", "simulationWallSeconds"}) {
+        first.erase(wallTime);
+        second.erase(wallTime);
+    }
     EXPECT_EQ(first, second);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessRun, CountedAllocationsAreReportedPerFrame) {
+    const auto folder = E2E::FreshFolder("allocations");
+    const auto path = folder / "s.json";
+    ASSERT_EQ(E2E::RunVelmorine("--headless --frames 1200 --count-allocations --data-dir \"" +
+                                (folder / "data").string() + "\" --summary-json \"" + path.string() + "\""),
+              0);
+    const auto allocations = ReadSummary(path)["allocations"];
+    EXPECT_EQ(allocations["frames"], 1200);
+    EXPECT_GT(allocations["total"].get<double>(), 0.0) << "start-up builds scenes on the heap";
+    EXPECT_TRUE(allocations.contains("perFrameFrom1000To4000"));
+    EXPECT_TRUE(allocations.contains("perFrameAfterStartup"));
     std::filesystem::remove_all(folder);
 }
 

@@ -149,6 +149,55 @@ TEST_F(PhysicsContactTest, MessagesReachEveryReceiverOnTheColliderObjectOnlyAndF
     EXPECT_TRUE(LogHasError("receiver failed"));
 }
 
+// Records begin and end only: it does not ask for stay messages.
+class EdgeLog : public Engine::Behaviour, public Engine::ITriggerReceiver {
+public:
+    void OnTriggerEnter(Engine::Collider& other) override { Note("Enter", other); }
+    void OnTriggerStay(Engine::Collider& other) override { Note("Stay", other); }
+    void OnTriggerExit(Engine::Collider& other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* message, Engine::Collider& other) {
+        ContactLog::Journal().push_back(gameObject().name() + ":Edge" + message + "(" + other.gameObject().name() + ")");
+    }
+};
+
+TEST_F(PhysicsContactTest, StayMessagesGoOnlyToReceiversThatAskForThem) {
+    auto* zone = Sphere("Zone", {0, 0, 0}, 2.0f, true);
+    zone->gameObject().AddComponent<EdgeLog>();
+    auto* body = GameObject::Create("Body");
+    body->AddComponent<Engine::SphereCollider>();
+
+    StepPhysics(2);
+    EXPECT_EQ(TakeJournal(), (Lines{"Zone:Enter(Body)", "Zone:EdgeEnter(Body)", "Zone:Stay(Body)"}));
+    body->transform().SetPosition({10, 0, 0});
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Lines{"Zone:Exit(Body)", "Zone:EdgeExit(Body)"}));
+}
+
+// Receivers are looked up once per object and kept: a receiver attached or destroyed between two
+// steps must be seen at the next one, and a release elsewhere must not disturb the kept ones.
+TEST_F(PhysicsContactTest, ReceiversAttachedOrDestroyedBetweenStepsAreSeenAtTheNextStep) {
+    auto* zone = Sphere("Zone", {0, 0, 0}, 2.0f, true);
+    auto* body = GameObject::Create("Body");
+    body->AddComponent<Engine::SphereCollider>();
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Lines{"Zone:Enter(Body)"}));
+
+    auto* edge = zone->gameObject().AddComponent<EdgeLog>();
+    Engine::Object::Destroy(GameObject::Create("Elsewhere"));
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Lines{"Zone:Stay(Body)"})) << "the new receiver asks for no stay";
+
+    Engine::Object::Destroy(zone->gameObject().GetComponent<ContactLog>());
+    driver.Step(1); // the release comes at the end of the frame
+    TakeJournal();
+    body->transform().SetPosition({10, 0, 0});
+    StepPhysics();
+    EXPECT_EQ(TakeJournal(), (Lines{"Zone:EdgeExit(Body)"}));
+    EXPECT_TRUE(edge->enabled());
+}
+
 TEST_F(PhysicsContactTest, ReceiverThatDeactivatesItsObjectStopsTheRestOfItsMessages) {
     auto* zone = Sphere("Zone", {0, 0, 0}, 2.0f, true);
     auto* body = GameObject::Create("Body");
