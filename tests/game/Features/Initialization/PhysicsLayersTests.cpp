@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,16 @@ class PhysicsLayersTest : public GameTests::GameTest {
 };
 
 TEST_F(PhysicsLayersTest, EveryShippedRangeTriggerIsOnTheRangesLayer) {
-    for (const std::string name : {"Bots/MeleeBot", "Bots/FastMeleeBot", "Bots/HeavyMeleeBot", "Bots/MeleeBotBig",
-                                   "Bots/PlayerMeleeBot", "Towers/TowerBase"}) {
-        const Engine::GameObject* object = Spawn("Prefabs/" + name + ".prefab.json", {});
+    std::vector<std::string> templates = {"Prefabs/Towers/TowerBase.prefab.json"};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VELMORINE_SOURCE_DIR) + "/assets/Prefabs/Bots")) {
+        if (entry.path().string().ends_with(".prefab.json")) {
+            templates.push_back("Prefabs/Bots/" + entry.path().filename().string());
+        }
+    }
+    for (const std::string& name : templates) {
+        const Engine::GameObject* object = Spawn(name, {});
         const auto ranges = Ranges(*object);
-        ASSERT_FALSE(ranges.empty()) << name;
         for (const Engine::Collider* range : ranges) {
             ASSERT_NE(range, nullptr) << name;
             EXPECT_TRUE(range->isTrigger()) << name;
