@@ -71,7 +71,8 @@ constexpr int kHighestTowerLevel = 3;
 constexpr int kHighestIngredientLevel = 2;
 constexpr std::array kTowers = {"StraightBulletTower", "ElectricTower", "LaserTower", "ArtilleryTower"};
 constexpr std::array kIngredients = {"PowerCrystal", "FrostCrystal", "GuardianOrbs"};
-constexpr std::array kEnemyBots = {"MeleeBot", "FastMeleeBot", "HeavyMeleeBot", "MeleeBotBig"};
+constexpr std::array kEnemyBots = {"MeleeBot", "FastMeleeBot", "HeavyMeleeBot", "MeleeBotBig", "RangedBot", "BossBot"};
+constexpr std::array kPlayerBots = {"PlayerMeleeBot", "PlayerRangedBot"};
 constexpr int kPlayerBotEvery = 10;
 constexpr double kWarmUpSeconds = 20.0; // the field fills, the first bots die and pools fill
 
@@ -150,7 +151,9 @@ private:
     Engine::Ref<ABot> SpawnNext() {
         const int kind = _spawned++;
         const bool player = kind % kPlayerBotEvery == kPlayerBotEvery - 1;
-        const std::string name = player ? "PlayerMeleeBot" : kEnemyBots[static_cast<std::size_t>(kind) % kEnemyBots.size()];
+        const auto index = static_cast<std::size_t>(kind);
+        const std::string name = player ? kPlayerBots[index / kPlayerBotEvery % kPlayerBots.size()]
+                                        : kEnemyBots[index % kEnemyBots.size()];
         const auto prefab = Engine::PrefabRef<ABot>(&Load("Prefabs/Bots/" + name + ".prefab.json"));
         return _spawner->SpawnBotAndMoveToPosition(*_spawner->GetRandomSpawnPosition(), prefab,
                                                    *_spawner->GetRandomMoveDestinationPosition());
