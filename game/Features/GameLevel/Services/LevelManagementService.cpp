@@ -231,8 +231,7 @@ void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int p
 
 void LevelManagementService::OnInGameCardClicked(InGameCardClickedEvent& event) {
     const std::shared_ptr<Data::Cards::AInGameCardViewDto>& card = event.CardViewDto();
-    const bool known = card && Data::Cards::InGameCardSummary::Kind(*card) != "Unknown";
-    if (!known) {
+    if (!card) {
         if (_eventBus) {
             _eventBus->Unsubscribe<InGameCardClickedEvent>(
                 Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
@@ -241,9 +240,9 @@ void LevelManagementService::OnInGameCardClicked(InGameCardClickedEvent& event) 
     }
     Engine::Ref<Engine::Transform> point;
     try {
-        if (const auto* add = dynamic_cast<const AddIngredientInGameCardDto*>(card.get())) {
+        if (card->Kind() == Data::Cards::CardKind::AddIngredient) {
             // A placement that has begun is answered by the tower spawner once a tower is tapped.
-            if (ApplyAddIngredientCard(*add)) {
+            if (ApplyAddIngredientCard(static_cast<const AddIngredientInGameCardDto&>(*card))) {
                 return;
             }
         } else {
@@ -260,14 +259,15 @@ void LevelManagementService::OnInGameCardClicked(InGameCardClickedEvent& event) 
 }
 
 Engine::Ref<Engine::Transform> LevelManagementService::ApplyCard(const Data::Cards::AInGameCardViewDto& card) {
-    if (const auto* build = dynamic_cast<const BuildNewTowerInGameCardDto*>(&card)) {
-        return ApplyBuildCard(*build);
-    }
-    if (const auto* upgrade = dynamic_cast<const UpgradeTowerInGameCardDto*>(&card)) {
-        return ApplyUpgradeCard(*upgrade);
-    }
-    if (const auto* ingredient = dynamic_cast<const UpgradeIngredientInGameCardDto*>(&card)) {
-        return ApplyUpgradeIngredientCard(*ingredient);
+    switch (card.Kind()) {
+    case Data::Cards::CardKind::BuildNewTower:
+        return ApplyBuildCard(static_cast<const BuildNewTowerInGameCardDto&>(card));
+    case Data::Cards::CardKind::UpgradeTower:
+        return ApplyUpgradeCard(static_cast<const UpgradeTowerInGameCardDto&>(card));
+    case Data::Cards::CardKind::UpgradeIngredient:
+        return ApplyUpgradeIngredientCard(static_cast<const UpgradeIngredientInGameCardDto&>(card));
+    case Data::Cards::CardKind::AddIngredient:
+        break;
     }
     return {};
 }

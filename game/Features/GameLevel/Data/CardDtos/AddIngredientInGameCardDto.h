@@ -15,6 +15,7 @@ class AddIngredientInGameCardDto final : public AIngredientInGameCardDto {
                                    std::move(defaultIngredientCardViewPrefab)),
           _showAsNew(showAsNew) {}
 
+    Cards::CardKind Kind() const override { return Cards::CardKind::AddIngredient; }
     int CurrentCardLevel() const override { return 0; }
     bool ShowAsNew() const override { return _showAsNew; }
 

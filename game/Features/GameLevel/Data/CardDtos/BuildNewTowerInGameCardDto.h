@@ -16,6 +16,7 @@ class BuildNewTowerInGameCardDto final : public Cards::AInGameCardViewDto {
 
     const Towers::InGameTowerLevelsSettingsItem& TowerLevelsSettingsItem() const { return _towerLevelsSettingsItem; }
 
+    Cards::CardKind Kind() const override { return Cards::CardKind::BuildNewTower; }
     const std::string& ItemStringId() const override { return _towerStringId; }
     int CurrentCardLevel() const override { return 0; }
     Engine::Ref<Engine::Sprite> InCardIcon() const override { return _towerLevelsSettingsItem.InCardIcon(); }

@@ -24,6 +24,7 @@ class UpgradeIngredientInGameCardDto final : public AIngredientInGameCardDto {
 
     const TowerRef& Tower() const { return _tower; }
 
+    Cards::CardKind Kind() const override { return Cards::CardKind::UpgradeIngredient; }
     /// The level of the ingredient on the tower now (0 once the tower or ingredient is gone).
     int CurrentCardLevel() const override;
     bool ShowAsNew() const override { return false; }

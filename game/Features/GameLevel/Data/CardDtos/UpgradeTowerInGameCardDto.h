@@ -25,6 +25,7 @@ class UpgradeTowerInGameCardDto final : public Cards::AInGameCardViewDto {
     const TowerRef& Tower() const { return _tower; }
     const Towers::InGameTowerLevelsSettingsItem& TowerLevelsSettingsItem() const { return _towerLevelsSettingsItem; }
 
+    Cards::CardKind Kind() const override { return Cards::CardKind::UpgradeTower; }
     /// The settings' spelling of the type's id.
     const std::string& ItemStringId() const override { return _towerStringId; }
     /// The tower's level now (0 once the tower is gone).

@@ -1,9 +1,11 @@
 #pragma once
-// One card of a level-up offer as the popup shows it. The kind of a card is its class (build a
-// tower, upgrade a tower, add an ingredient, upgrade an ingredient): no field names the effect.
+// One card of a level-up offer as the popup shows it. A card comes in kinds (build a tower,
+// upgrade a tower, add an ingredient, upgrade an ingredient), one record class each, and says its
+// kind so that callers switch on it instead of probing the class.
 // A record is never changed after construction; it refers to settings, templates and scene
 // objects that it does not own, and reads a live tower's state when asked.
 #include "Features/GameLevel/Data/AInGameItems.h"
+#include "Features/GameLevel/Data/Cards/CardKind.h"
 #include "engine/Assets/Prefab.h"
 #include "engine/Objects/Ref.h"
 #include "engine/Rendering/Sprite.h"
@@ -15,6 +17,9 @@ namespace Features::GameLevel::Data::Cards {
 class AInGameCardViewDto {
   public:
     virtual ~AInGameCardViewDto() = default;
+
+    /// The record's kind; a caller may downcast to the kind's record class on it.
+    virtual CardKind Kind() const = 0;
 
     /// The tower or ingredient type the card concerns.
     virtual const std::string& ItemStringId() const = 0;

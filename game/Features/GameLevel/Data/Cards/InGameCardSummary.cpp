@@ -1,26 +1,42 @@
 #include "Features/GameLevel/Data/Cards/InGameCardSummary.h"
 
 #include "Core/Services/Text/NumberText.h"
-#include "Features/GameLevel/Data/CardDtos/AddIngredientInGameCardDto.h"
-#include "Features/GameLevel/Data/CardDtos/BuildNewTowerInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/UpgradeIngredientInGameCardDto.h"
 #include "Features/GameLevel/Data/CardDtos/UpgradeTowerInGameCardDto.h"
+
+#include <optional>
 
 namespace Features::GameLevel::Data::Cards {
 
 using namespace CardDtos;
 
+namespace {
+
+/// The level an upgrade leads to; none for the kinds that bring a new item.
+std::optional<int> LevelReached(const AInGameCardViewDto& card) {
+    switch (card.Kind()) {
+    case CardKind::UpgradeTower:
+        return static_cast<const UpgradeTowerInGameCardDto&>(card).TowerLevelsSettingsItem().Level();
+    case CardKind::UpgradeIngredient:
+        return static_cast<const UpgradeIngredientInGameCardDto&>(card).IngredientLevelsSettingsItem().Level();
+    case CardKind::BuildNewTower:
+    case CardKind::AddIngredient:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string_view InGameCardSummary::Kind(const AInGameCardViewDto& card) {
-    if (dynamic_cast<const BuildNewTowerInGameCardDto*>(&card)) {
+    switch (card.Kind()) {
+    case CardKind::BuildNewTower:
         return "BuildNewTower";
-    }
-    if (dynamic_cast<const UpgradeTowerInGameCardDto*>(&card)) {
+    case CardKind::UpgradeTower:
         return "UpgradeTower";
-    }
-    if (dynamic_cast<const AddIngredientInGameCardDto*>(&card)) {
+    case CardKind::AddIngredient:
         return "AddIngredient";
-    }
-    if (dynamic_cast<const UpgradeIngredientInGameCardDto*>(&card)) {
+    case CardKind::UpgradeIngredient:
         return "UpgradeIngredient";
     }
     return "Unknown";
@@ -28,10 +44,8 @@ std::string_view InGameCardSummary::Kind(const AInGameCardViewDto& card) {
 
 std::string InGameCardSummary::Text(const AInGameCardViewDto& card) {
     std::string text = std::string(Kind(card)) + ":" + card.ItemStringId();
-    if (const auto* upgrade = dynamic_cast<const UpgradeTowerInGameCardDto*>(&card)) {
-        text += ":" + Core::Services::Text::NumberText::Integer(upgrade->TowerLevelsSettingsItem().Level());
-    } else if (const auto* ingredient = dynamic_cast<const UpgradeIngredientInGameCardDto*>(&card)) {
-        text += ":" + Core::Services::Text::NumberText::Integer(ingredient->IngredientLevelsSettingsItem().Level());
+    if (const std::optional<int> level = LevelReached(card)) {
+        text += ":" + Core::Services::Text::NumberText::Integer(*level);
     }
     return text;
 }

@@ -6,13 +6,14 @@
 
 namespace Features::GameLevel::Data::Cards {
 
-/// Stable texts for a card, for logs and run summaries: the kind is the record's class.
+/// Stable texts for a card, for logs and run summaries.
 class InGameCardSummary {
   public:
-    /// "BuildNewTower", "UpgradeTower", "AddIngredient", "UpgradeIngredient", or "Unknown".
+    /// "BuildNewTower", "UpgradeTower", "AddIngredient" or "UpgradeIngredient" ("Unknown" for a
+    /// value outside the kinds).
     static std::string_view Kind(const AInGameCardViewDto& card);
     /// "BuildNewTower:<id>", "UpgradeTower:<id>:<level reached>", "AddIngredient:<id>",
-    /// "UpgradeIngredient:<id>:<level reached>"; "Unknown:<id>" for any other record.
+    /// "UpgradeIngredient:<id>:<level reached>".
     static std::string Text(const AInGameCardViewDto& card);
 };
 

@@ -84,9 +84,11 @@ inline CardViewPrefab BareCardView() {
         "Tests/BareCard.prefab.json"));
 }
 
-/// A record whose values are set field by field.
+/// A record whose values are set field by field, for views only: no record class of its kind
+/// stands behind it, so it must never reach code that downcasts on the kind.
 class TestCard final : public Features::GameLevel::Data::Cards::AInGameCardViewDto {
   public:
+    Features::GameLevel::Data::Cards::CardKind kind = Features::GameLevel::Data::Cards::CardKind::BuildNewTower;
     std::string id = "cannon";
     int level = 0;
     Engine::Ref<Engine::Sprite> icon;
@@ -96,6 +98,7 @@ class TestCard final : public Features::GameLevel::Data::Cards::AInGameCardViewD
     bool showAsNew = false;
     CardViewPrefab view;
 
+    Features::GameLevel::Data::Cards::CardKind Kind() const override { return kind; }
     const std::string& ItemStringId() const override { return id; }
     int CurrentCardLevel() const override { return level; }
     Engine::Ref<Engine::Sprite> InCardIcon() const override { return icon; }

@@ -2,10 +2,6 @@
 
 #include "Core/Extensions/StringExtensions.h"
 #include "Features/Events/GlobalEvents.h"
-#include "Features/GameLevel/Data/CardDtos/AddIngredientInGameCardDto.h"
-#include "Features/GameLevel/Data/CardDtos/BuildNewTowerInGameCardDto.h"
-#include "Features/GameLevel/Data/CardDtos/UpgradeIngredientInGameCardDto.h"
-#include "Features/GameLevel/Data/CardDtos/UpgradeTowerInGameCardDto.h"
 #include "Features/GameLevel/Data/Cards/AInGameCardViewDto.h"
 #include "engine/Assets/Instantiate.h"
 #include "engine/Objects/RectTransform.h"
@@ -18,20 +14,23 @@ namespace Features::UI::Popups::InGameLevelUp::Views::Impl {
 
 namespace {
 
-using namespace GameLevel::Data::CardDtos;
 using CardView = InGameLevelUpPopupView::CardView;
 using CardType = Progression::Data::CardType;
+using GameLevel::Data::Cards::CardKind;
 
-template <typename Dto> bool Is(const CardView& card) {
-    return dynamic_cast<const Dto*>(card.CardViewDto().get()) != nullptr;
+bool Is(const CardView::CardViewDtoPtr& card, CardKind kind) {
+    return card && card->Kind() == kind;
+}
+bool Is(const CardView& card, CardKind kind) {
+    return Is(card.CardViewDto(), kind);
 }
 
 bool IsTowerCard(const CardView& card) {
-    return Is<BuildNewTowerInGameCardDto>(card) || Is<UpgradeTowerInGameCardDto>(card);
+    return Is(card, CardKind::BuildNewTower) || Is(card, CardKind::UpgradeTower);
 }
 
 bool IsIngredientCard(const CardView& card) {
-    return Is<AddIngredientInGameCardDto>(card) || Is<UpgradeIngredientInGameCardDto>(card);
+    return Is(card, CardKind::AddIngredient) || Is(card, CardKind::UpgradeIngredient);
 }
 
 } // namespace
@@ -168,7 +167,7 @@ void InGameLevelUpPopupView::RunTowerCardTutorial(
     ReportProgression(conditions.HandShownProgressionId());
     for (const Engine::Ref<CardView>& card : _cardViews) {
         CardView* view = card.TryGet();
-        if (view && Is<BuildNewTowerInGameCardDto>(*view) &&
+        if (view && Is(*view, CardKind::BuildNewTower) &&
             Core::Extensions::StringExtensions::EqualsIgnoreCase(std::string_view(view->CardViewDto()->ItemStringId()),
                                                                  std::string_view(towerId))) {
             view->ShowTutorialHand();
@@ -182,15 +181,15 @@ void InGameLevelUpPopupView::RunCardTypeTutorial(const Progression::Data::CardBy
         return;
     }
     ReportProgression(conditions.HandShownProgressionId());
-    bool (*shown)(const CardView&) = nullptr;
+    CardKind shown{};
     bool (*locked)(const CardView&) = nullptr;
     switch (conditions.CardType()) {
     case CardType::Tower:
-        shown = &Is<BuildNewTowerInGameCardDto>;
+        shown = CardKind::BuildNewTower;
         locked = &IsIngredientCard;
         break;
     case CardType::Ingredient:
-        shown = &Is<AddIngredientInGameCardDto>;
+        shown = CardKind::AddIngredient;
         locked = &IsTowerCard;
         break;
     default:
@@ -198,7 +197,7 @@ void InGameLevelUpPopupView::RunCardTypeTutorial(const Progression::Data::CardBy
     }
     bool handShown = false;
     ForEachCard([&](CardView& card) {
-        if (!handShown && shown(card)) {
+        if (!handShown && Is(card, shown)) {
             card.ShowTutorialHand();
             handShown = true;
         }
@@ -229,7 +228,7 @@ void InGameLevelUpPopupView::OnCardButtonClicked(const CardView::CardViewDtoPtr&
             Engine::Bind(this, &InGameLevelUpPopupView::OnCardApplied));
         bus->Publish(Events::GlobalEvents::InGameCardClickedEvent(card));
     }
-    if (dynamic_cast<const AddIngredientInGameCardDto*>(card.get())) {
+    if (Is(card, CardKind::AddIngredient)) {
         _waitingForCardApplication = true;
         if (CardView* selected = _selectedCard.TryGet()) {
             MoveSelectedCardAside(*selected);
