@@ -70,9 +70,6 @@ Engine::Button* FindButton(Engine::Transform& root, std::string_view name) {
 
 Autoplayer::~Autoplayer() {
     _current.reset();
-    if (_eventBus) {
-        _eventBus->Unsubscribe<WaveStartedEvent>(Engine::Bind(this, &Autoplayer::OnWaveStarted));
-    }
 }
 
 bool Autoplayer::Connect() {
@@ -85,7 +82,7 @@ bool Autoplayer::Connect() {
     }
     _eventBus = scope->container().TryResolve<Core::Services::Events::IEventBus>();
     if (_eventBus) {
-        _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &Autoplayer::OnWaveStarted));
+        _waveStarted = _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &Autoplayer::OnWaveStarted));
     }
     return static_cast<bool>(_eventBus);
 }

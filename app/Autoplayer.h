@@ -50,6 +50,7 @@ private:
     Engine::RandomGenerator _choices;
     CardPolicy _policy;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    Core::Services::Events::Subscription _waveStarted;
     std::unique_ptr<BattleRecorder> _current;
     std::vector<nlohmann::ordered_json> _finished;
     Engine::InputScript _taps;

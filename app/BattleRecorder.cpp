@@ -23,12 +23,12 @@ BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementSer
     : _level(&level), _eventBus(std::move(eventBus)), _world(world), _levelIndex(levelIndex),
       _startTime(Engine::Time::timeAsDouble()),
       _shotsAtStart(Features::Towers::Components::AttackComponents::TowerShotCounters::Current().Counts()) {
-    _eventBus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
-    _eventBus->Subscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
-    _eventBus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
-    _eventBus->Subscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
-    _eventBus->Subscribe<InGameCardClickedEvent>(Engine::Bind(this, &BattleRecorder::OnCardClicked));
-    _eventBus->Subscribe<ProgressionEventExecutedEvent>(Engine::Bind(this, &BattleRecorder::OnProgressionStep));
+    Subscribe<WaveStartedEvent>(&BattleRecorder::OnWaveStarted);
+    Subscribe<BotDiedEvent>(&BattleRecorder::OnBotDied);
+    Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(&BattleRecorder::OnBotArrived);
+    Subscribe<AddExperienceRewardEvent>(&BattleRecorder::OnExperience);
+    Subscribe<InGameCardClickedEvent>(&BattleRecorder::OnCardClicked);
+    Subscribe<ProgressionEventExecutedEvent>(&BattleRecorder::OnProgressionStep);
     level.LevelCompleted += Engine::Bind(this, &BattleRecorder::OnCompleted);
     level.LevelFailed += Engine::Bind(this, &BattleRecorder::OnFailed);
     level.LevelUpCardsOffered += Engine::Bind(this, &BattleRecorder::OnCardsOffered);
@@ -37,13 +37,12 @@ BattleRecorder::BattleRecorder(Features::GameLevel::Services::LevelManagementSer
     }
 }
 
+template <typename T> void BattleRecorder::Subscribe(void (BattleRecorder::*handler)(T&)) {
+    _subscriptions.push_back(_eventBus->Subscribe<T>(Engine::Bind(this, handler)));
+}
+
 BattleRecorder::~BattleRecorder() {
-    _eventBus->Unsubscribe<WaveStartedEvent>(Engine::Bind(this, &BattleRecorder::OnWaveStarted));
-    _eventBus->Unsubscribe<BotDiedEvent>(Engine::Bind(this, &BattleRecorder::OnBotDied));
-    _eventBus->Unsubscribe<Features::Bots::Shared::BotReachedDestinationEvent>(Engine::Bind(this, &BattleRecorder::OnBotArrived));
-    _eventBus->Unsubscribe<AddExperienceRewardEvent>(Engine::Bind(this, &BattleRecorder::OnExperience));
-    _eventBus->Unsubscribe<InGameCardClickedEvent>(Engine::Bind(this, &BattleRecorder::OnCardClicked));
-    _eventBus->Unsubscribe<ProgressionEventExecutedEvent>(Engine::Bind(this, &BattleRecorder::OnProgressionStep));
+    _subscriptions.clear();
     if (auto* level = _level.TryGet()) {
         level->LevelCompleted -= Engine::Bind(this, &BattleRecorder::OnCompleted);
         level->LevelFailed -= Engine::Bind(this, &BattleRecorder::OnFailed);

@@ -66,9 +66,11 @@ private:
     void OnProgressionStep(Features::Events::GlobalEvents::ProgressionEventExecutedEvent& e);
     void WatchUnlockPopups();
     void TakeFieldSnapshot();
+    template <typename T> void Subscribe(void (BattleRecorder::*handler)(T&));
 
     Engine::Ref<Features::GameLevel::Services::LevelManagementService> _level;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::vector<Core::Services::Events::Subscription> _subscriptions;
     int _world;
     int _levelIndex;
     double _startTime;

@@ -45,15 +45,12 @@ void GameSceneManagementService::Start() {
         return;
     }
     _progressionService->LoadProgressionEvents();
-    _eventBus->Subscribe<BattleStartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBattleStartButtonClicked));
-    _eventBus->Subscribe<BackToMenuButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBackToMenuButtonClicked));
-    _eventBus->Subscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
-    _eventBus->Subscribe<AppEvents::ApplicationPauseChangedEvent>(
-        Engine::Bind(this, &GameSceneManagementService::OnApplicationPauseChanged));
-    _eventBus->Subscribe<AppEvents::ApplicationFocusChangedEvent>(
-        Engine::Bind(this, &GameSceneManagementService::OnApplicationFocusChanged));
-    _eventBus->Subscribe<AppEvents::ApplicationQuittingEvent>(
-        Engine::Bind(this, &GameSceneManagementService::OnApplicationQuitting));
+    Subscribe<BattleStartButtonClickedEvent>(&GameSceneManagementService::OnBattleStartButtonClicked);
+    Subscribe<BackToMenuButtonClickedEvent>(&GameSceneManagementService::OnBackToMenuButtonClicked);
+    Subscribe<RestartButtonClickedEvent>(&GameSceneManagementService::OnRestartButtonClicked);
+    Subscribe<AppEvents::ApplicationPauseChangedEvent>(&GameSceneManagementService::OnApplicationPauseChanged);
+    Subscribe<AppEvents::ApplicationFocusChangedEvent>(&GameSceneManagementService::OnApplicationFocusChanged);
+    Subscribe<AppEvents::ApplicationQuittingEvent>(&GameSceneManagementService::OnApplicationQuitting);
     _cameraShakeService->Initialize();
     _gameSceneClickService->Initialize();
     LoadGameSettings();
@@ -66,19 +63,12 @@ void GameSceneManagementService::Start() {
     _analyticFacade->ReportApplicationLaunchFinished();
 }
 
+template <typename T> void GameSceneManagementService::Subscribe(void (GameSceneManagementService::*handler)(T&)) {
+    _subscriptions.push_back(_eventBus->Subscribe<T>(Engine::Bind(this, handler)));
+}
+
 void GameSceneManagementService::OnDestroy() {
-    if (!_eventBus) {
-        return;
-    }
-    _eventBus->Unsubscribe<BattleStartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBattleStartButtonClicked));
-    _eventBus->Unsubscribe<BackToMenuButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnBackToMenuButtonClicked));
-    _eventBus->Unsubscribe<RestartButtonClickedEvent>(Engine::Bind(this, &GameSceneManagementService::OnRestartButtonClicked));
-    _eventBus->Unsubscribe<AppEvents::ApplicationPauseChangedEvent>(
-        Engine::Bind(this, &GameSceneManagementService::OnApplicationPauseChanged));
-    _eventBus->Unsubscribe<AppEvents::ApplicationFocusChangedEvent>(
-        Engine::Bind(this, &GameSceneManagementService::OnApplicationFocusChanged));
-    _eventBus->Unsubscribe<AppEvents::ApplicationQuittingEvent>(
-        Engine::Bind(this, &GameSceneManagementService::OnApplicationQuitting));
+    _subscriptions.clear();
 }
 
 void GameSceneManagementService::OnBattleStartButtonClicked(BattleStartButtonClickedEvent&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/CameraFeature/Services/ICameraShakeService.h"
@@ -67,6 +68,7 @@ private:
     void OnApplicationPauseChanged(Modules::Analytic::Data::AnalyticEvents::ApplicationPauseChangedEvent& event);
     void OnApplicationFocusChanged(Modules::Analytic::Data::AnalyticEvents::ApplicationFocusChangedEvent& event);
     void OnApplicationQuitting(Modules::Analytic::Data::AnalyticEvents::ApplicationQuittingEvent&);
+    template <typename T> void Subscribe(void (GameSceneManagementService::*handler)(T&));
 
     void LoadGameSettings();
     void SpawnCurrentLevelAndStartBattle();
@@ -82,6 +84,7 @@ private:
     Engine::Ref<Engine::Transform> _levelContainer;
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    std::vector<Core::Services::Events::Subscription> _subscriptions;
     std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
     std::shared_ptr<Engine::IObjectResolver> _container;
     Engine::Ref<GameLevel::Services::LevelManagementService> _currentLevelManagementService;

@@ -102,11 +102,11 @@ bool SpawnTowerService::BeginTowerIngredientPlacement(const Data::CardDtos::AddI
     for (const Engine::Ref<Tower>& tower : towers) {
         tower->EnableForIngredientPlacement(tower->TowerInfo() && !tower->TowerInfo()->HasIngredient());
     }
-    if (_subscribedBus != bus) {
+    if (_placementBus != bus) {
         StopWaitingForTaps();
-        bus->Subscribe<Events::GlobalEvents::TowerClickEvent>(
+        _towerTaps = bus->Subscribe<Events::GlobalEvents::TowerClickEvent>(
             Engine::Bind(this, &SpawnTowerService::OnTowerIngredientPlacement));
-        _subscribedBus = bus;
+        _placementBus = bus;
     }
     return true;
 }
@@ -116,7 +116,7 @@ void SpawnTowerService::OnTowerIngredientPlacement(Events::GlobalEvents::TowerCl
     if (!tower || !tower->TowerInfo() || tower->TowerInfo()->HasIngredient() || !_addIngredientInGameCardDto) {
         return;
     }
-    const std::shared_ptr<Core::Services::Events::IEventBus> bus = _subscribedBus;
+    const std::shared_ptr<Core::Services::Events::IEventBus> bus = _placementBus;
     StopWaitingForTaps();
     const Data::CardDtos::AddIngredientInGameCardDto dto = std::move(*_addIngredientInGameCardDto);
     _addIngredientInGameCardDto.reset();
@@ -290,11 +290,8 @@ std::shared_ptr<Core::Services::Events::IEventBus> SpawnTowerService::LevelEvent
 }
 
 void SpawnTowerService::StopWaitingForTaps() {
-    if (_subscribedBus) {
-        _subscribedBus->Unsubscribe<Events::GlobalEvents::TowerClickEvent>(
-            Engine::Bind(this, &SpawnTowerService::OnTowerIngredientPlacement));
-        _subscribedBus.reset();
-    }
+    _towerTaps.Reset();
+    _placementBus.reset();
 }
 
 void SpawnTowerService::Awake() {

@@ -161,8 +161,9 @@ class SpawnTowerService final : public Engine::Behaviour {
     std::vector<Placement> _towerPlacements;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::optional<Data::CardDtos::AddIngredientInGameCardDto> _addIngredientInGameCardDto;
-    // The bus the tap handler was subscribed on, so that it leaves the same one.
-    std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
+    // While an ingredient waits for a tower: the bus the taps come from and the card is answered on.
+    std::shared_ptr<Core::Services::Events::IEventBus> _placementBus;
+    Core::Services::Events::Subscription _towerTaps;
 };
 
 } // namespace Features::GameLevel::Placements

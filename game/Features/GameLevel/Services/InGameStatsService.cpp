@@ -13,14 +13,14 @@ void InGameStatsService::InitializeStats(Data::LevelSettings& levelSettings) {
     _playerExperience = 0.0f;
     _playerLevel = 0;
     _experienceToNextLevel = CalculateExperienceToNextLevel();
-    Unsubscribe();
+    LeaveLevelBus();
     const LevelManagementService* level = _levelManagementService.TryGet();
-    _subscribedBus = level ? level->EventBus() : nullptr;
-    if (_subscribedBus) {
-        _subscribedBus->Subscribe<AddExperienceRewardEvent>(
-            Engine::Bind(this, &InGameStatsService::OnAddExperienceReward));
-        _subscribedBus->Subscribe<HotKeyEvents::AddExperienceRewardHotKeyPressedEvent>(
-            Engine::Bind(this, &InGameStatsService::OnAddExperienceRewardHotKeyPressed));
+    _levelBus = level ? level->EventBus() : nullptr;
+    if (_levelBus) {
+        _subscriptions.push_back(_levelBus->Subscribe<AddExperienceRewardEvent>(
+            Engine::Bind(this, &InGameStatsService::OnAddExperienceReward)));
+        _subscriptions.push_back(_levelBus->Subscribe<HotKeyEvents::AddExperienceRewardHotKeyPressedEvent>(
+            Engine::Bind(this, &InGameStatsService::OnAddExperienceRewardHotKeyPressed)));
     }
     PublishStats();
 }
@@ -72,8 +72,8 @@ void InGameStatsService::RaiseLevelUp() {
 }
 
 void InGameStatsService::PublishStats() const {
-    if (_subscribedBus) {
-        _subscribedBus->Publish(InGameStatsUpdatedEvent(_playerLevel, _playerExperience, _experienceToNextLevel));
+    if (_levelBus) {
+        _levelBus->Publish(InGameStatsUpdatedEvent(_playerLevel, _playerExperience, _experienceToNextLevel));
     }
 }
 
@@ -86,18 +86,12 @@ void InGameStatsService::OnAddExperienceRewardHotKeyPressed(HotKeyEvents::AddExp
 }
 
 void InGameStatsService::OnDestroy() {
-    Unsubscribe();
+    LeaveLevelBus();
 }
 
-void InGameStatsService::Unsubscribe() {
-    if (!_subscribedBus) {
-        return;
-    }
-    _subscribedBus->Unsubscribe<AddExperienceRewardEvent>(
-        Engine::Bind(this, &InGameStatsService::OnAddExperienceReward));
-    _subscribedBus->Unsubscribe<HotKeyEvents::AddExperienceRewardHotKeyPressedEvent>(
-        Engine::Bind(this, &InGameStatsService::OnAddExperienceRewardHotKeyPressed));
-    _subscribedBus.reset();
+void InGameStatsService::LeaveLevelBus() {
+    _subscriptions.clear();
+    _levelBus.reset();
 }
 
 } // namespace Features::GameLevel::Services

@@ -17,6 +17,7 @@
 #include "engine/Routines/Routine.h"
 
 #include <memory>
+#include <vector>
 
 namespace Features::GameLevel::Services {
 
@@ -59,7 +60,7 @@ class InGameStatsService final : public Engine::Behaviour {
     Engine::Routine LevelUpOnStartCoroutine(float delayInSeconds);
     void PublishStats() const;
     void RaiseLevelUp();
-    void Unsubscribe();
+    void LeaveLevelBus();
 
     void OnAddExperienceReward(Events::GlobalEvents::AddExperienceRewardEvent& event);
     void OnAddExperienceRewardHotKeyPressed(Events::GlobalEvents::HotKeyEvents::AddExperienceRewardHotKeyPressedEvent&);
@@ -69,8 +70,9 @@ class InGameStatsService final : public Engine::Behaviour {
     int _playerLevel = 1;
     Engine::Ref<Data::LevelSettings> _currentGameLevelSettings;
     float _experienceToNextLevel = 0.0f;
-    // The bus the handlers were subscribed on, so that they leave the same one.
-    std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
+    // The level's bus: the stats are published on it and the rewards heard from it.
+    std::shared_ptr<Core::Services::Events::IEventBus> _levelBus;
+    std::vector<Core::Services::Events::Subscription> _subscriptions;
 };
 
 } // namespace Features::GameLevel::Services

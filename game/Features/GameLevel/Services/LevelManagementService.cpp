@@ -223,7 +223,8 @@ void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int p
         return;
     }
     if (_eventBus) {
-        _eventBus->Subscribe<InGameCardClickedEvent>(Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
+        _cardClicked = _eventBus->Subscribe<InGameCardClickedEvent>(
+            Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
     }
     LevelUpCardsOffered.Invoke(playerLevel, cards);
     OpenPopup<UI::Popups::InGameLevelUp::Views::IInGameLevelUpPopupView>(playerLevel, cards);
@@ -232,10 +233,7 @@ void LevelManagementService::OnLevelUp(Data::LevelSettings& levelSettings, int p
 void LevelManagementService::OnInGameCardClicked(InGameCardClickedEvent& event) {
     const std::shared_ptr<Data::Cards::AInGameCardViewDto>& card = event.CardViewDto();
     if (!card) {
-        if (_eventBus) {
-            _eventBus->Unsubscribe<InGameCardClickedEvent>(
-                Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
-        }
+        _cardClicked.Reset();
         return;
     }
     Engine::Ref<Engine::Transform> point;
@@ -361,14 +359,16 @@ void LevelManagementService::SubscribeHotKeys() {
     if (!_eventBus) {
         return;
     }
-    _eventBus->Subscribe<HotKeyEvents::WinBattleHotKeyPressedEvent>(
-        Engine::Bind(this, &LevelManagementService::OnWinBattleHotKeyPressed));
-    _eventBus->Subscribe<HotKeyEvents::LoseBattleHotKeyPressedEvent>(
-        Engine::Bind(this, &LevelManagementService::OnLoseBattleHotKeyPressed));
-    _eventBus->Subscribe<HotKeyEvents::MainPointTakeDamageHotKeyPressedEvent>(
-        Engine::Bind(this, &LevelManagementService::OnMainPointTakeDamageHotKeyPressed));
-    _eventBus->Subscribe<HotKeyEvents::HealMainPointHotKeyPressedEvent>(
-        Engine::Bind(this, &LevelManagementService::OnHealMainPointHotKeyPressed));
+    SubscribeHotKey<HotKeyEvents::WinBattleHotKeyPressedEvent>(&LevelManagementService::OnWinBattleHotKeyPressed);
+    SubscribeHotKey<HotKeyEvents::LoseBattleHotKeyPressedEvent>(&LevelManagementService::OnLoseBattleHotKeyPressed);
+    SubscribeHotKey<HotKeyEvents::MainPointTakeDamageHotKeyPressedEvent>(
+        &LevelManagementService::OnMainPointTakeDamageHotKeyPressed);
+    SubscribeHotKey<HotKeyEvents::HealMainPointHotKeyPressedEvent>(
+        &LevelManagementService::OnHealMainPointHotKeyPressed);
+}
+
+template <typename T> void LevelManagementService::SubscribeHotKey(void (LevelManagementService::*handler)(T&)) {
+    _hotKeys.push_back(_eventBus->Subscribe<T>(Engine::Bind(this, handler)));
 }
 
 void LevelManagementService::RepotLevelFinished() {
@@ -460,18 +460,8 @@ void LevelManagementService::ClearCurrentLevelInternal() {
     HookStatsService({});
     StopCoroutine(_levelUpCoroutine);
     StopCoroutine(_showUnlockPopupCoroutine);
-    if (_eventBus) {
-        _eventBus->Unsubscribe<InGameCardClickedEvent>(
-            Engine::Bind(this, &LevelManagementService::OnInGameCardClicked));
-        _eventBus->Unsubscribe<HotKeyEvents::WinBattleHotKeyPressedEvent>(
-            Engine::Bind(this, &LevelManagementService::OnWinBattleHotKeyPressed));
-        _eventBus->Unsubscribe<HotKeyEvents::LoseBattleHotKeyPressedEvent>(
-            Engine::Bind(this, &LevelManagementService::OnLoseBattleHotKeyPressed));
-        _eventBus->Unsubscribe<HotKeyEvents::MainPointTakeDamageHotKeyPressedEvent>(
-            Engine::Bind(this, &LevelManagementService::OnMainPointTakeDamageHotKeyPressed));
-        _eventBus->Unsubscribe<HotKeyEvents::HealMainPointHotKeyPressedEvent>(
-            Engine::Bind(this, &LevelManagementService::OnHealMainPointHotKeyPressed));
-    }
+    _cardClicked.Reset();
+    _hotKeys.clear();
     if (MainPoints::MainPoint* mainPoint = _mainPoint.TryGet()) {
         mainPoint->OnDestroyed.Remove(Engine::Bind(this, &LevelManagementService::OnMainPointDestroyed));
         mainPoint->OnDamaged.Remove(Engine::Bind(this, &LevelManagementService::OnMainPointDamaged));

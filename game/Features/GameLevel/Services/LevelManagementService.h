@@ -146,6 +146,7 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
 
     void ClearCurrentLevelInternal();
     void SubscribeHotKeys();
+    template <typename T> void SubscribeHotKey(void (LevelManagementService::*handler)(T&));
     void HookStatsService(Engine::Ref<Services::InGameStatsService> statsService);
 
     void OnLevelUp(Data::LevelSettings& levelSettings, int playerLevel);
@@ -181,6 +182,8 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     Engine::Ref<MainPoints::MainPoint> _mainPoint;
     Engine::Ref<Engine::Transform> _bulletsContainer;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    Core::Services::Events::Subscription _cardClicked;
+    std::vector<Core::Services::Events::Subscription> _hotKeys;
     std::shared_ptr<Engine::IObjectResolver> _container;
     Data::LevelState _levelState = Data::LevelState::NotStarted;
     std::shared_ptr<IInGameCardsService> _inGameCardsService;

@@ -60,18 +60,19 @@ void SpawnBotsService::Assemble(const Parts& parts) {
 }
 
 void SpawnBotsService::Start() {
-    _subscribedBus = LevelEventBus();
-    if (!_subscribedBus) {
+    const std::shared_ptr<Core::Services::Events::IEventBus> bus = LevelEventBus();
+    if (!bus) {
         return;
     }
-    _subscribedBus->Subscribe<SpawnOurTeamButtonClickedEvent>(
-        Engine::Bind(this, &SpawnBotsService::OnSpawnOurTeamButtonClicked));
-    _subscribedBus->Subscribe<HotKeyEvents::SpawnBotHotKeyPressedEvent>(
-        Engine::Bind(this, &SpawnBotsService::OnSpawnBotHotKeyPressed));
-    _subscribedBus->Subscribe<HotKeyEvents::SpawnPlayerBotsHotKeyPressedEvent>(
-        Engine::Bind(this, &SpawnBotsService::OnSpawnPlayerBotsHotKeyPressed));
-    _subscribedBus->Subscribe<BotDiedEvent>(Engine::Bind(this, &SpawnBotsService::OnBotDied));
-    _subscribedBus->Subscribe<SpawnBotRequestedEvent>(Engine::Bind(this, &SpawnBotsService::OnSpawnBotRequested));
+    _subscriptions.push_back(bus->Subscribe<SpawnOurTeamButtonClickedEvent>(
+        Engine::Bind(this, &SpawnBotsService::OnSpawnOurTeamButtonClicked)));
+    _subscriptions.push_back(bus->Subscribe<HotKeyEvents::SpawnBotHotKeyPressedEvent>(
+        Engine::Bind(this, &SpawnBotsService::OnSpawnBotHotKeyPressed)));
+    _subscriptions.push_back(bus->Subscribe<HotKeyEvents::SpawnPlayerBotsHotKeyPressedEvent>(
+        Engine::Bind(this, &SpawnBotsService::OnSpawnPlayerBotsHotKeyPressed)));
+    _subscriptions.push_back(bus->Subscribe<BotDiedEvent>(Engine::Bind(this, &SpawnBotsService::OnBotDied)));
+    _subscriptions.push_back(
+        bus->Subscribe<SpawnBotRequestedEvent>(Engine::Bind(this, &SpawnBotsService::OnSpawnBotRequested)));
 }
 
 void SpawnBotsService::OnDestroy() {
@@ -79,18 +80,7 @@ void SpawnBotsService::OnDestroy() {
     StopCoroutine(_spawnWavesLoopCoroutine);
     StopCoroutine(_waveTimerCoroutine);
     StopCoroutine(_spawnPlyerTeamCoroutine);
-    if (!_subscribedBus) {
-        return;
-    }
-    _subscribedBus->Unsubscribe<SpawnOurTeamButtonClickedEvent>(
-        Engine::Bind(this, &SpawnBotsService::OnSpawnOurTeamButtonClicked));
-    _subscribedBus->Unsubscribe<HotKeyEvents::SpawnBotHotKeyPressedEvent>(
-        Engine::Bind(this, &SpawnBotsService::OnSpawnBotHotKeyPressed));
-    _subscribedBus->Unsubscribe<HotKeyEvents::SpawnPlayerBotsHotKeyPressedEvent>(
-        Engine::Bind(this, &SpawnBotsService::OnSpawnPlayerBotsHotKeyPressed));
-    _subscribedBus->Unsubscribe<BotDiedEvent>(Engine::Bind(this, &SpawnBotsService::OnBotDied));
-    _subscribedBus->Unsubscribe<SpawnBotRequestedEvent>(Engine::Bind(this, &SpawnBotsService::OnSpawnBotRequested));
-    _subscribedBus.reset();
+    _subscriptions.clear();
 }
 
 const Data::GameSettings* SpawnBotsService::Settings() const {

@@ -123,8 +123,7 @@ class SpawnBotsService final : public Engine::Behaviour, public ISpawnBotsServic
     std::vector<Engine::Ref<ABot>> _spawnedBots;
     bool _levelCompleted = false;
     bool _allWavesCompleted = false;
-    // The bus the handlers were subscribed on, so that they leave the same one.
-    std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
+    std::vector<Core::Services::Events::Subscription> _subscriptions;
 };
 
 } // namespace Features::GameLevel::Services

@@ -17,6 +17,7 @@ struct ExternalModulesPreloadingService::Preloading {
     ExternalModulesPreloadingService* service;
     Engine::CancellationToken token;
     Engine::TaskCompletionSource<void> completion;
+    Core::Services::Events::Subscription ready;
     bool readyHandled = false;
 
     void OnOrreryInitialized(OrreryInitializedEvent&) { HandleReady(); }
@@ -26,8 +27,9 @@ struct ExternalModulesPreloadingService::Preloading {
 };
 
 ExternalModulesPreloadingService::~ExternalModulesPreloadingService() {
+    // A time-out still pending keeps its call alive; the call must not hear the signal without us.
     for (const std::shared_ptr<Preloading>& waiting : _waitingForReady) {
-        _eventBus->Unsubscribe<OrreryInitializedEvent>(Engine::Bind(waiting.get(), &Preloading::OnOrreryInitialized));
+        waiting->ready.Reset();
     }
 }
 
@@ -58,7 +60,8 @@ Engine::Task<void> ExternalModulesPreloadingService::InitializeAsync(Engine::Can
     preloading->token = token;
     _waitingForReady.push_back(preloading); // kept until the ready signal or the time-out
     // Subscribed before any SDK is touched, so a ready signal given during the start is not missed.
-    _eventBus->Subscribe<OrreryInitializedEvent>(Engine::Bind(preloading.get(), &Preloading::OnOrreryInitialized));
+    preloading->ready =
+        _eventBus->Subscribe<OrreryInitializedEvent>(Engine::Bind(preloading.get(), &Preloading::OnOrreryInitialized));
     try {
         _analyticFacade->Initialize();
     } catch (const std::exception& error) {
@@ -76,7 +79,7 @@ void ExternalModulesPreloadingService::Preloading::HandleReady() {
         return;
     }
     readyHandled = true;
-    service->_eventBus->Unsubscribe<OrreryInitializedEvent>(Engine::Bind(this, &Preloading::OnOrreryInitialized));
+    ready.Reset();
     std::shared_ptr<Preloading> keep;
     auto& waiting = service->_waitingForReady;
     const auto found = std::find_if(waiting.begin(), waiting.end(), [this](const auto& p) { return p.get() == this; });

@@ -269,16 +269,12 @@ void Tower::Start() {
     if (!_eventBus) {
         return;
     }
-    _eventBus->Subscribe<Events::GlobalEvents::MainPointDamagedEvent>(Engine::Bind(this, &Tower::OnMainPointDamaged));
-    _subscribedBus = _eventBus;
+    _mainPointDamaged = _eventBus->Subscribe<Events::GlobalEvents::MainPointDamagedEvent>(
+        Engine::Bind(this, &Tower::OnMainPointDamaged));
 }
 
 void Tower::OnDestroy() {
-    if (_subscribedBus) {
-        _subscribedBus->Unsubscribe<Events::GlobalEvents::MainPointDamagedEvent>(
-            Engine::Bind(this, &Tower::OnMainPointDamaged));
-        _subscribedBus.reset();
-    }
+    _mainPointDamaged.Reset();
 }
 
 void Tower::OnMainPointDamaged(Events::GlobalEvents::MainPointDamagedEvent&) {

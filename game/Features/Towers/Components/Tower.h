@@ -180,8 +180,7 @@ class Tower final : public Engine::Injectable<Tower, Engine::Behaviour> {
     bool _isIngredientPlacementRunning = false;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
-    // The bus the damage handler was subscribed on, so that it leaves the same one.
-    std::shared_ptr<Core::Services::Events::IEventBus> _subscribedBus;
+    Core::Services::Events::Subscription _mainPointDamaged;
 };
 
 } // namespace Features::Towers::Components

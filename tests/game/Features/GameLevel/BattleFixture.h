@@ -61,6 +61,8 @@ class TestBot final : public Features::Bots::MainComponents::ABattleBot {
 /// Keeps handlers like the game's bus (duplicates ignored, subscription order) and counts them.
 class CountingEventBus final : public Core::Services::Events::IEventBus {
   public:
+    ~CountingEventBus() override { EndSubscriptions(); }
+
     std::size_t HandlerCount() const {
         std::size_t count = 0;
         for (const auto& [type, handlers] : _handlers) {
@@ -175,6 +177,7 @@ class BattleFixture : public GameTests::GameTest {
     Engine::BoxCollider* playerTeamArea = nullptr;
     std::vector<GlobalEvents::WaveStartedEvent> announced;
     std::vector<float> announcedAt;
+    Core::Services::Events::Subscription wavesStarted;
     int wins = 0;
     float wonAt = -1.0f;
     int losses = 0;
@@ -190,7 +193,7 @@ class BattleFixture : public GameTests::GameTest {
         destinationArea = Area("Destination", {0, 0, -10}, {6, 1, 1});
         Assemble();
         container->InjectGameObject(*levelObject);
-        bus->Subscribe<GlobalEvents::WaveStartedEvent>([this](GlobalEvents::WaveStartedEvent& event) {
+        wavesStarted = bus->Subscribe<GlobalEvents::WaveStartedEvent>([this](GlobalEvents::WaveStartedEvent& event) {
             announced.push_back(event);
             announcedAt.push_back(Engine::Time::time());
         });

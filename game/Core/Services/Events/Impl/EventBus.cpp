@@ -1,11 +1,27 @@
 #include "Core/Services/Events/Impl/EventBus.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Platform/Errors.h"
 #include "engine/Platform/Log.h"
 
 namespace Core::Services::Events::Impl {
+
+// Handlers removed from the table are destroyed only once the table is whole again: a handler's
+// closure may own a token of its own, whose leaving edits the table.
+
+EventBus::~EventBus() {
+    EndSubscriptions();
+}
+
+void EventBus::ClearSubscriptions(std::type_index type) {
+    const auto removed = _eventHandlers.extract(type);
+}
+
+void EventBus::ClearAllSubscriptions() {
+    const auto removed = std::exchange(_eventHandlers, {});
+}
 
 void EventBus::SubscribeErased(std::type_index type, ErasedHandler handler) {
     auto& handlers = _eventHandlers[type];
@@ -23,7 +39,9 @@ void EventBus::UnsubscribeErased(std::type_index type, const Engine::HandlerIden
     }
     auto& handlers = found->second;
     const auto it = std::find_if(handlers.begin(), handlers.end(), [&](const ErasedHandler& h) { return h.identity == identity; });
+    ErasedHandler removed;
     if (it != handlers.end()) {
+        removed = std::move(*it);
         handlers.erase(it);
     }
     if (handlers.empty()) {

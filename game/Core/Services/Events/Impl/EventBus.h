@@ -10,12 +10,15 @@ namespace Core::Services::Events::Impl {
 /// One instance serves the whole run. Main thread only; publishing is re-entrant.
 class EventBus final : public IEventBus {
 public:
-    /// Removes every handler of T.
+    EventBus() = default;
+    ~EventBus() override;
+
+    /// Removes every handler of T, whatever tokens hold them.
     template <typename T>
     void ClearSubscriptions() {
-        _eventHandlers.erase(typeid(T));
+        ClearSubscriptions(typeid(T));
     }
-    void ClearAllSubscriptions() { _eventHandlers.clear(); }
+    void ClearAllSubscriptions();
 
 protected:
     void SubscribeErased(std::type_index type, ErasedHandler handler) override;
@@ -23,6 +26,8 @@ protected:
     void PublishErased(std::type_index type, void* eventData, const std::string& typeName) override;
 
 private:
+    void ClearSubscriptions(std::type_index type);
+
     std::unordered_map<std::type_index, std::vector<ErasedHandler>> _eventHandlers;
 };
 

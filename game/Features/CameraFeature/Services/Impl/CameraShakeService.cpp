@@ -40,18 +40,15 @@ void CameraShakeService::Initialize() {
         _originalPosition = _mainCamera->transform().localPosition();
     }
     // Subscribed even without a camera, as a camera found later is not looked for; a second
-    // Initialize must not double the subscription either (the bus ignores duplicates).
-    if (_eventBus && !_subscribed) {
-        _eventBus->Subscribe<DamagedEvent>(Engine::Bind(this, &CameraShakeService::OnMainPointDamaged));
-        _subscribed = true;
+    // Initialize shares the first one's subscription (the bus ignores duplicates).
+    if (_eventBus) {
+        _mainPointDamaged =
+            _eventBus->Subscribe<DamagedEvent>(Engine::Bind(this, &CameraShakeService::OnMainPointDamaged));
     }
 }
 
 void CameraShakeService::OnDestroy() {
-    if (_eventBus && _subscribed) {
-        _eventBus->Unsubscribe<DamagedEvent>(Engine::Bind(this, &CameraShakeService::OnMainPointDamaged));
-        _subscribed = false;
-    }
+    _mainPointDamaged.Reset();
     StopCoroutine(_shakeCoroutine);
     if (Engine::Camera* camera = _mainCamera.TryGet()) {
         camera->transform().SetLocalPosition(_originalPosition);

@@ -54,7 +54,7 @@ class CameraShakeService final : public Engine::Injectable<CameraShakeService, E
     float _lastShakeTime = 0.0f;
     Engine::Coroutine _shakeCoroutine;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
-    bool _subscribed = false;
+    Core::Services::Events::Subscription _mainPointDamaged;
 };
 
 } // namespace Features::CameraFeature::Services::Impl

@@ -39,16 +39,13 @@ const Data::DialogueSettings& DialogueService::DialogueSettings() const {
 
 void DialogueService::OnEnable() {
     if (_eventBus) {
-        _eventBus->Subscribe<ProgressionEventExecutedEvent>(
+        _progressionEventExecuted = _eventBus->Subscribe<ProgressionEventExecutedEvent>(
             Engine::Bind(this, &DialogueService::OnProgressionEventExecuted));
     }
 }
 
 void DialogueService::OnDisable() {
-    if (_eventBus) {
-        _eventBus->Unsubscribe<ProgressionEventExecutedEvent>(
-            Engine::Bind(this, &DialogueService::OnProgressionEventExecuted));
-    }
+    _progressionEventExecuted.Reset();
 }
 
 void DialogueService::OnProgressionEventExecuted(ProgressionEventExecutedEvent& event) {

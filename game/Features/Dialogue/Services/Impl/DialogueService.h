@@ -58,6 +58,7 @@ class DialogueService final : public Engine::Injectable<DialogueService, Engine:
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    Core::Services::Events::Subscription _progressionEventExecuted;
     // The dialogues of the current frame, still waiting for their hand-over.
     std::shared_ptr<DueDialogues> _dueThisFrame;
 };

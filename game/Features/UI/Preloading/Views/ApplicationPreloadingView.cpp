@@ -26,17 +26,13 @@ void ApplicationPreloadingView::Awake() {
 
 void ApplicationPreloadingView::Start() {
     if (_eventBus) {
-        _eventBus->Subscribe<GameInitializationDoneEvent>(
+        _initializationDone = _eventBus->Subscribe<GameInitializationDoneEvent>(
             Engine::Bind(this, &ApplicationPreloadingView::OnGameInitializationDone));
     }
 }
 
 void ApplicationPreloadingView::OnDestroy() {
-    if (!_eventBus) {
-        return;
-    }
-    _eventBus->Unsubscribe<GameInitializationDoneEvent>(
-        Engine::Bind(this, &ApplicationPreloadingView::OnGameInitializationDone));
+    _initializationDone.Reset();
     _eventBus.reset();
 }
 

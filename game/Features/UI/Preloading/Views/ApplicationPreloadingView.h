@@ -41,6 +41,7 @@ class ApplicationPreloadingView final : public Engine::Injectable<ApplicationPre
     std::vector<Engine::Ref<Engine::Graphic>> _graphics;
     float _fadeOutDuration = 0.8f;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
+    Core::Services::Events::Subscription _initializationDone;
 };
 
 } // namespace Features::UI::Preloading::Views

@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(EventBusTest, DuplicateSubscriptionIsIgnoredAndOneUnsubscribeRemovesIt) {
-    bus.Subscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
-    bus.Subscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
+    const auto first = bus.Subscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
+    const auto second = bus.Subscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
     bus.Publish(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
     bus.Unsubscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
@@ -60,9 +60,9 @@ TEST_F(EventBusTest, DuplicateSubscriptionIsIgnoredAndOneUnsubscribeRemovesIt) {
 }
 
 TEST_F(EventBusTest, FailingHandlerIsLoggedWithTheSimpleTypeNameAndOthersStillRun) {
-    bus.Subscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
-    bus.Subscribe<Ping>(Engine::Bind(&b, &Listener::Fail));
-    bus.Subscribe<Ping>(Engine::Bind(&c, &Listener::OnPing));
+    const auto subscriptionA = bus.Subscribe<Ping>(Engine::Bind(&a, &Listener::OnPing));
+    const auto subscriptionB = bus.Subscribe<Ping>(Engine::Bind(&b, &Listener::Fail));
+    const auto subscriptionC = bus.Subscribe<Ping>(Engine::Bind(&c, &Listener::OnPing));
     bus.Publish(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "C"}));
     const auto errors = log->Texts(Engine::LogLevel::Error);
@@ -72,13 +72,14 @@ TEST_F(EventBusTest, FailingHandlerIsLoggedWithTheSimpleTypeNameAndOthersStillRu
 
 TEST_F(EventBusTest, PublishWalksASnapshot) {
     // A unsubscribes itself and B and subscribes C: this publish still calls B, not C.
+    Core::Services::Events::Subscription subscriptionC;
     Engine::Delegate<Ping&> first([&](Ping&) {
         calls.push_back("first");
         bus.Unsubscribe<Ping>(Engine::Bind(&b, &Listener::OnPing));
-        bus.Subscribe<Ping>(Engine::Bind(&c, &Listener::OnPing));
+        subscriptionC = bus.Subscribe<Ping>(Engine::Bind(&c, &Listener::OnPing));
     });
-    bus.Subscribe<Ping>(first);
-    bus.Subscribe<Ping>(Engine::Bind(&b, &Listener::OnPing));
+    const auto subscriptionFirst = bus.Subscribe<Ping>(first);
+    const auto subscriptionB = bus.Subscribe<Ping>(Engine::Bind(&b, &Listener::OnPing));
     bus.Publish(Ping{});
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "B"}));
     bus.Unsubscribe<Ping>(first);
@@ -90,21 +91,22 @@ TEST_F(EventBusTest, PublishWalksASnapshot) {
 TEST_F(EventBusTest, KeysAreTheNamedTypeNotTheRuntimeClassOrTheSimpleName) {
     int baseCalls = 0;
     int derivedCalls = 0;
-    bus.Subscribe<BasePing>(Engine::Delegate<BasePing&>([&](BasePing&) { ++baseCalls; }));
-    bus.Subscribe<DerivedPing>(Engine::Delegate<DerivedPing&>([&](DerivedPing&) { ++derivedCalls; }));
+    const auto base = bus.Subscribe<BasePing>(Engine::Delegate<BasePing&>([&](BasePing&) { ++baseCalls; }));
+    const auto derivedSubscription =
+        bus.Subscribe<DerivedPing>(Engine::Delegate<DerivedPing&>([&](DerivedPing&) { ++derivedCalls; }));
     DerivedPing derived;
     bus.Publish<BasePing>(derived);
     EXPECT_EQ(baseCalls, 1);
     EXPECT_EQ(derivedCalls, 0);
 
-    bus.Subscribe<Outer::Ping>(Engine::Bind(&a, &Listener::OnOuter));
+    const auto outer = bus.Subscribe<Outer::Ping>(Engine::Bind(&a, &Listener::OnOuter));
     bus.Publish(Ping{});
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(EventBusTest, HandlersShareTheEventObjectAndMayPublishReentrantly) {
     std::vector<int> seen;
-    bus.Subscribe<Ping>(Engine::Delegate<Ping&>([&](Ping& p) {
+    const auto outerHandler = bus.Subscribe<Ping>(Engine::Delegate<Ping&>([&](Ping& p) {
         seen.push_back(p.value);
         if (p.value < 2) {
             Ping inner{p.value + 1};
@@ -112,7 +114,7 @@ TEST_F(EventBusTest, HandlersShareTheEventObjectAndMayPublishReentrantly) {
         }
         p.value += 10;
     }));
-    bus.Subscribe<Ping>(Engine::Delegate<Ping&>([&](Ping& p) { seen.push_back(p.value); }));
+    const auto innerHandler = bus.Subscribe<Ping>(Engine::Delegate<Ping&>([&](Ping& p) { seen.push_back(p.value); }));
     Ping ping{0};
     bus.Publish(ping);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 12, 11, 10}));
@@ -120,7 +122,7 @@ TEST_F(EventBusTest, HandlersShareTheEventObjectAndMayPublishReentrantly) {
 }
 
 TEST_F(EventBusTest, EmptyHandlerFailsAtEveryPublishAndIsLogged) {
-    bus.Subscribe<Ping>(Engine::Delegate<Ping&>());
+    const auto empty = bus.Subscribe<Ping>(Engine::Delegate<Ping&>());
     bus.Publish(Ping{});
     bus.Publish(Ping{});
     EXPECT_EQ(log->Texts(Engine::LogLevel::Error).size(), 2u);

@@ -100,13 +100,12 @@ TEST_F(TimeScaleManagementServiceTest, RegisteringUnderATakenIdReplacesTheAction
 
 TEST_F(TimeScaleManagementServiceTest, ApplicationNotificationsArePublishedUntilTheServiceIsDestroyed) {
     std::vector<std::string> seen;
-    bus->Subscribe<AppEvents::ApplicationFocusChangedEvent>(
+    const auto focus = bus->Subscribe<AppEvents::ApplicationFocusChangedEvent>(
         [&seen](AppEvents::ApplicationFocusChangedEvent& e) { seen.push_back(e.HasFocus ? "focus" : "no focus"); });
-    bus->Subscribe<AppEvents::ApplicationPauseChangedEvent>(
+    const auto pause = bus->Subscribe<AppEvents::ApplicationPauseChangedEvent>(
         [&seen](AppEvents::ApplicationPauseChangedEvent& e) { seen.push_back(e.IsPaused ? "paused" : "resumed"); });
-    bus->Subscribe<AppEvents::ApplicationQuittingEvent>([&seen](AppEvents::ApplicationQuittingEvent&) {
-        seen.emplace_back("quitting");
-    });
+    const auto quitting = bus->Subscribe<AppEvents::ApplicationQuittingEvent>(
+        [&seen](AppEvents::ApplicationQuittingEvent&) { seen.emplace_back("quitting"); });
 
     Engine::Application::NotifyFocusChanged(false);
     Engine::Application::NotifyPauseChanged(true);

@@ -18,6 +18,8 @@ protected:
     BotTests::BattleBotParts<> parts = BotTests::BattleBotParts<>::Create(Team::BotTeam_1);
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
     BotTests::Journal journal;
+    Core::Services::Events::Subscription rewardHeard;
+    Core::Services::Events::Subscription deathHeard;
 
     void SetUp() override {
         auto* death = parts.object->AddComponent<BotTests::RecordingDeath>();
@@ -25,10 +27,12 @@ protected:
         parts.bot->SetDeathComponent(death);
         parts.bot->Construct(bus);
         parts.bot->Initialize(nullptr);
-        bus->Subscribe<GlobalEvents::AddExperienceRewardEvent>([this](GlobalEvents::AddExperienceRewardEvent& e) {
-            journal.push_back("reward " + Core::Services::Text::NumberText::General(e.Value()));
-        });
-        bus->Subscribe<GlobalEvents::BotDiedEvent>([this](GlobalEvents::BotDiedEvent&) { journal.push_back("died"); });
+        rewardHeard =
+            bus->Subscribe<GlobalEvents::AddExperienceRewardEvent>([this](GlobalEvents::AddExperienceRewardEvent& e) {
+                journal.push_back("reward " + Core::Services::Text::NumberText::General(e.Value()));
+            });
+        deathHeard = bus->Subscribe<GlobalEvents::BotDiedEvent>(
+            [this](GlobalEvents::BotDiedEvent&) { journal.push_back("died"); });
     }
 };
 

@@ -63,6 +63,8 @@ protected:
     Engine::Ref<Engine::GameObject> body{parts.object};
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
     Journal journal;
+    Core::Services::Events::Subscription rewardHeard;
+    Core::Services::Events::Subscription deathHeard;
 
     void SetUp() override {
         ui->journal = &journal;
@@ -72,11 +74,12 @@ protected:
         parts.bot->SetDeathComponent(death);
         parts.bot->Construct(bus);
         parts.bot->Initialize(nullptr);
-        bus->Subscribe<GlobalEvents::AddExperienceRewardEvent>([this](GlobalEvents::AddExperienceRewardEvent& e) {
-            journal.push_back(std::string(parts.bot->IsAlive() ? "alive" : "dead") + ", reward " +
-                              Core::Services::Text::NumberText::General(e.Value()));
-        });
-        bus->Subscribe<GlobalEvents::BotDiedEvent>([this](GlobalEvents::BotDiedEvent&) {
+        rewardHeard =
+            bus->Subscribe<GlobalEvents::AddExperienceRewardEvent>([this](GlobalEvents::AddExperienceRewardEvent& e) {
+                journal.push_back(std::string(parts.bot->IsAlive() ? "alive" : "dead") + ", reward " +
+                                  Core::Services::Text::NumberText::General(e.Value()));
+            });
+        deathHeard = bus->Subscribe<GlobalEvents::BotDiedEvent>([this](GlobalEvents::BotDiedEvent&) {
             journal.push_back(std::string("died, ") + (Puffs() == 0 ? "no particle yet" : "particle already"));
         });
         driver.Step(1);
@@ -103,7 +106,7 @@ TEST_F(BotDeathTest, NumbersThenDeadFlagRewardAndDeathThenParticleAndRemoval) {
 
 TEST_F(BotDeathTest, TwoLethalHitsInOneFrameMakeOneDeath) {
     int deaths = 0;
-    bus->Subscribe<GlobalEvents::BotDiedEvent>([&deaths](GlobalEvents::BotDiedEvent&) { ++deaths; });
+    const auto died = bus->Subscribe<GlobalEvents::BotDiedEvent>([&deaths](GlobalEvents::BotDiedEvent&) { ++deaths; });
     ui->hitBackOnDeath = parts.bot; // a hit that arrives while the death is still being announced
 
     parts.bot->TakeDamage(50.0f);

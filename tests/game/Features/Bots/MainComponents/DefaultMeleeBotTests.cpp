@@ -106,7 +106,7 @@ TEST_F(DefaultMeleeBotTest, ReachingTheGlobalDestinationIsPublishedOnceWithTheTe
     auto walker = BotTests::WalkingBot::Create(Team::BotTeam_2, Engine::Vector3::zero(), false);
     auto bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
     std::vector<Team> arrivals;
-    bus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(
+    const auto arrived = bus->Subscribe<Features::Bots::Shared::BotReachedDestinationEvent>(
         [&arrivals](Features::Bots::Shared::BotReachedDestinationEvent& e) { arrivals.push_back(e.Team()); });
     walker.bot->Construct(bus);
     walker.receiver->SetGlobalCommandDelay(0.0f);

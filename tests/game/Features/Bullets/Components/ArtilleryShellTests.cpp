@@ -220,7 +220,8 @@ TEST_F(ArtilleryShellTest, ExplosionWithNoEnemyStillLeavesItsAreaObjectsAndBotRe
         Engine::GameObject::Create("Locator")->AddComponent<Features::ServiceLocator::GameSceneServiceLocator>();
     locator->Construct(nullptr, bus, nullptr, nullptr);
     std::vector<SpawnBotRequestedEvent> requests;
-    bus->Subscribe<SpawnBotRequestedEvent>([&](SpawnBotRequestedEvent& request) { requests.push_back(request); });
+    const auto spawns =
+        bus->Subscribe<SpawnBotRequestedEvent>([&](SpawnBotRequestedEvent& request) { requests.push_back(request); });
 
     const Vector3 impact{4, 1, 4};
     Flight flight;

@@ -163,7 +163,7 @@ TEST_F(GameSettingsContentTest, ShippedLevelStartsThroughTheLauncherAndItsWavesS
     auto analytics = std::make_shared<RecordingAnalytics>();
     auto container = LevelContainer(bus, analytics, GameTests::LevelServices{}, &LoadSettings());
     std::vector<int> announced;
-    bus->Subscribe<GlobalEvents::WaveStartedEvent>(
+    const auto waves = bus->Subscribe<GlobalEvents::WaveStartedEvent>(
         [&](GlobalEvents::WaveStartedEvent& event) { announced.push_back(event.WaveIndex()); });
 
     Services::LevelManagementService* level =

@@ -231,10 +231,11 @@ class SpawnTowerIngredientTest : public SpawnTowerServiceTest {
     Cards::AddIngredientInGameCardDto addSpice{
         InGameIngredientLevelsSettingsItem("Spice", 1, spiceOne), "spice", {}, true};
     std::vector<Engine::Transform*> applied;
+    Core::Services::Events::Subscription cardApplied;
 
     SpawnTowerIngredientTest() {
         spawner->Assemble({level, {}, towers, placements, bus});
-        bus->Subscribe<CardAppliedEvent>(Engine::Bind(this, &SpawnTowerIngredientTest::OnCardApplied));
+        cardApplied = bus->Subscribe<CardAppliedEvent>(Engine::Bind(this, &SpawnTowerIngredientTest::OnCardApplied));
     }
     void OnCardApplied(CardAppliedEvent& event) { applied.push_back(event.Point().TryGet()); }
     void Tap(Tower& tower) { bus->Publish(TowerClickEvent(&tower)); }

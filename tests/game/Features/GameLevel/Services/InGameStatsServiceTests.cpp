@@ -51,13 +51,14 @@ class InGameStatsServiceTest : public BattleFixture {
     std::vector<int> levelUps;
     std::vector<double> levelUpTimes;
     std::vector<GlobalEvents::InGameStatsUpdatedEvent> published;
+    Core::Services::Events::Subscription statsUpdated;
 
     InGameStatsServiceTest() {
         stats->LevelUp.Add([this](Data::LevelSettings&, int playerLevel) {
             levelUps.push_back(playerLevel);
             levelUpTimes.push_back(Engine::Time::timeAsDouble());
         });
-        bus->Subscribe<GlobalEvents::InGameStatsUpdatedEvent>(
+        statsUpdated = bus->Subscribe<GlobalEvents::InGameStatsUpdatedEvent>(
             [this](GlobalEvents::InGameStatsUpdatedEvent& event) { published.push_back(event); });
     }
     void StartLongBattle() { Start({Wave(WaveType::Default, 100.0f, {Bots(1, 1000.0f)})}); }

@@ -45,6 +45,7 @@ class LevelManagementCardsTest : public BattleFixture {
     Engine::Transform* placements = &Engine::GameObject::Create("Placements", &levelObject->transform())->transform();
     std::vector<Offer> offers;
     std::vector<Engine::Ref<Engine::Transform>> appliedPoints;
+    Core::Services::Events::Subscription cardApplied;
     std::size_t handlersBeforeStart = 0;
 
     LevelManagementCardsTest() {
@@ -52,7 +53,7 @@ class LevelManagementCardsTest : public BattleFixture {
         level->LevelUpCardsOffered.Add([this](int playerLevel, const CardList& cards) {
             offers.push_back({playerLevel, cards});
         });
-        bus->Subscribe<GlobalEvents::CardAppliedEvent>(
+        cardApplied = bus->Subscribe<GlobalEvents::CardAppliedEvent>(
             [this](GlobalEvents::CardAppliedEvent& event) { appliedPoints.push_back(event.Point()); });
     }
 

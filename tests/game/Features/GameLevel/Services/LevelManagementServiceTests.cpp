@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnlockPopupTest,
 
 TEST_F(LevelManagementServiceTest, MainPointStartsWithTheLevelsHealthAndItsHitsArePublished) {
     int damagedEvents = 0;
-    bus->Subscribe<GlobalEvents::MainPointDamagedEvent>([&](GlobalEvents::MainPointDamagedEvent&) { ++damagedEvents; });
+    const auto damaged = bus->Subscribe<GlobalEvents::MainPointDamagedEvent>(
+        [&](GlobalEvents::MainPointDamagedEvent&) { ++damagedEvents; });
     levelSettings->SetMainPointInitialHealth(120.0f);
     Start({Wave(WaveType::Default, 5.0f, {Bots(1, 1.0f)})});
     EXPECT_EQ(mainPoint->CurrentHealth(), 120.0f);

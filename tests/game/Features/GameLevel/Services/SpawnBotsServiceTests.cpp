@@ -33,7 +33,7 @@ TEST_F(SpawnBotsServiceTest, NextWaveStartsWhenTheLastRanOutAndTheWinWaitsForEve
 
 TEST_F(SpawnBotsServiceTest, TimerCountsFromTheFullDurationDownToExactlyZero) {
     std::vector<float> timeLeft;
-    bus->Subscribe<GlobalEvents::WaveTimerUpdatedEvent>(
+    const auto timer = bus->Subscribe<GlobalEvents::WaveTimerUpdatedEvent>(
         [&](GlobalEvents::WaveTimerUpdatedEvent& event) { timeLeft.push_back(event.TimeLeft()); });
     Start({Wave(WaveType::Default, 2.0f, {Bots(1, 1.0f)})});
 

@@ -26,13 +26,15 @@ struct Announcements {
 class ProgressionServiceTest : public GameTests::GameTest {
   protected:
     ProgressionServiceTest() {
-        bus->Subscribe<ProgressionEventExecutedEvent>(Engine::Bind(&announced, &Announcements::OnExecuted));
+        executedHeard =
+            bus->Subscribe<ProgressionEventExecutedEvent>(Engine::Bind(&announced, &Announcements::OnExecuted));
     }
 
     GameTests::TempDataFolder folder;
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
     std::shared_ptr<MetaTests::SaveLoadSpy> storage = std::make_shared<MetaTests::SaveLoadSpy>();
     Announcements announced;
+    Core::Services::Events::Subscription executedHeard;
     ProgressionService service{bus, storage};
 };
 

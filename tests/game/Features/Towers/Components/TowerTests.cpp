@@ -126,7 +126,7 @@ TEST_F(TowerTest, TapFiresOutsideIngredientPlacementOnlyAndIsAlwaysReported) {
     auto bus = std::make_shared<Core::Services::Events::Impl::EventBus>();
     rig.tower->Construct(bus, std::make_shared<GameTests::RecordingProgression>());
     int reports = 0;
-    bus->Subscribe<Features::Events::GlobalEvents::TowerClickEvent>(
+    const auto taps = bus->Subscribe<Features::Events::GlobalEvents::TowerClickEvent>(
         [&](Features::Events::GlobalEvents::TowerClickEvent& event) {
             reports += event.Tower().TryGet() == rig.tower;
         });

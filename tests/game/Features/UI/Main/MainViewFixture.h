@@ -83,7 +83,7 @@ class MainViewTest : public GameTests::GameTest {
 
     template <typename T> std::shared_ptr<EventCounter<T>> Count() {
         auto counter = std::make_shared<EventCounter<T>>();
-        bus->Subscribe<T>(Engine::Bind(counter.get(), &EventCounter<T>::On));
+        subscriptions.push_back(bus->Subscribe<T>(Engine::Bind(counter.get(), &EventCounter<T>::On)));
         counters.push_back(counter);
         return counter;
     }
@@ -102,6 +102,7 @@ class MainViewTest : public GameTests::GameTest {
     std::shared_ptr<RecordingViewManager> viewManager = std::make_shared<RecordingViewManager>();
     std::shared_ptr<RecordingProgression> progression = std::make_shared<RecordingProgression>();
     std::vector<std::shared_ptr<void>> counters;
+    std::vector<Core::Services::Events::Subscription> subscriptions;
 };
 
 } // namespace MainViewTests

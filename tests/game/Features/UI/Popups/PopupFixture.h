@@ -71,7 +71,7 @@ class PopupTest : public GameTests::GameTest {
 
     template <typename T> std::shared_ptr<EventCounter<T>> Count() {
         auto counter = std::make_shared<EventCounter<T>>();
-        bus->Subscribe<T>(Engine::Bind(counter.get(), &EventCounter<T>::On));
+        subscriptions.push_back(bus->Subscribe<T>(Engine::Bind(counter.get(), &EventCounter<T>::On)));
         counters.push_back(counter);
         return counter;
     }
@@ -94,6 +94,7 @@ class PopupTest : public GameTests::GameTest {
     std::shared_ptr<RecordingProgression> progression = std::make_shared<RecordingProgression>();
     std::shared_ptr<RecordingTime> time = std::make_shared<RecordingTime>();
     std::vector<std::shared_ptr<void>> counters;
+    std::vector<Core::Services::Events::Subscription> subscriptions;
 };
 
 } // namespace PopupTests

@@ -34,12 +34,13 @@ class GameSceneClickServiceTest : public GameTests::GameTest {
     Engine::Ref<Engine::Camera> cameraAlive{camera};
     GameSceneClickService* service = Engine::GameObject::Create("Clicks")->AddComponent<GameSceneClickService>();
     std::vector<std::string> published;
+    Core::Services::Events::Subscription towerClicks;
     std::vector<std::string> raised;
 
     GameSceneClickServiceTest() {
         service->Construct(touches);
         service->AddTowerClicked(Engine::Bind(this, &GameSceneClickServiceTest::OnTowerClicked));
-        bus->Subscribe<Features::Events::GlobalEvents::TowerClickEvent>(
+        towerClicks = bus->Subscribe<Features::Events::GlobalEvents::TowerClickEvent>(
             Engine::Bind(this, &GameSceneClickServiceTest::OnTowerClickEvent));
     }
 

@@ -57,9 +57,10 @@ void GameView::SubscribeToBus() {
     if (!bus) {
         return;
     }
-    bus->Subscribe<WaveTimerUpdatedEvent>(Engine::Bind(this, &GameView::OnWaveTimerUpdated));
-    bus->Subscribe<InGameStatsUpdatedEvent>(Engine::Bind(this, &GameView::OnInGameStatsUpdated));
-    bus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &GameView::OnWaveStarted));
+    _subscriptions.push_back(bus->Subscribe<WaveTimerUpdatedEvent>(Engine::Bind(this, &GameView::OnWaveTimerUpdated)));
+    _subscriptions.push_back(
+        bus->Subscribe<InGameStatsUpdatedEvent>(Engine::Bind(this, &GameView::OnInGameStatsUpdated)));
+    _subscriptions.push_back(bus->Subscribe<WaveStartedEvent>(Engine::Bind(this, &GameView::OnWaveStarted)));
 }
 
 std::string GameView::WaveTimerText(float timeLeft) {
@@ -119,11 +120,7 @@ void GameView::OnDestroy() {
     if (_inGameSettingsButton) {
         _inGameSettingsButton->onClick().RemoveListener(Engine::Bind(this, &GameView::OnInGameSettingsButtonClicked));
     }
-    if (const auto& bus = EventBus()) {
-        bus->Unsubscribe<WaveTimerUpdatedEvent>(Engine::Bind(this, &GameView::OnWaveTimerUpdated));
-        bus->Unsubscribe<InGameStatsUpdatedEvent>(Engine::Bind(this, &GameView::OnInGameStatsUpdated));
-        bus->Unsubscribe<WaveStartedEvent>(Engine::Bind(this, &GameView::OnWaveStarted));
-    }
+    _subscriptions.clear();
     if (_spawnPlayerTeamButton) {
         _spawnPlayerTeamButton->ButtonClicked -= Engine::Bind(this, &GameView::OnSpawnPlayerTeamButtonClicked);
     }

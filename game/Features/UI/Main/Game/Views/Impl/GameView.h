@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Services/Events/Subscription.h"
 #include "Core/Services/Text/TextMask.h"
 #include "Features/Events/GlobalEvents.h"
 #include "Features/UI/Main/Game/Components/ButtonWithTimerComponent.h"
@@ -74,6 +75,7 @@ class GameView final : public Features::ViewManagement::ABaseViewComponent, publ
     Engine::Ref<Components::ButtonWithTimerComponent> _spawnPlayerTeamButton;
     Engine::Ref<Engine::Button> _inGameSettingsButton;
     std::vector<Engine::Ref<Components::WaveViewComponent>> _wavesViewComponents;
+    std::vector<Core::Services::Events::Subscription> _subscriptions;
 };
 
 } // namespace Features::UI::Main::Game::Views::Impl

@@ -224,7 +224,7 @@ void InGameLevelUpPopupView::OnCardButtonClicked(const CardView::CardViewDtoPtr&
     ForEachCard([](CardView& view) { view.SetInteractable(false, false); });
     ForEachCard([](CardView& view) { view.HideTutorialHand(); });
     if (const auto& bus = EventBus()) {
-        bus->Subscribe<Events::GlobalEvents::CardAppliedEvent>(
+        _cardApplied = bus->Subscribe<Events::GlobalEvents::CardAppliedEvent>(
             Engine::Bind(this, &InGameLevelUpPopupView::OnCardApplied));
         bus->Publish(Events::GlobalEvents::InGameCardClickedEvent(card));
     }
@@ -274,10 +274,7 @@ void InGameLevelUpPopupView::Start() {
 }
 
 void InGameLevelUpPopupView::OnDestroy() {
-    if (const auto& bus = EventBus()) {
-        bus->Unsubscribe<Events::GlobalEvents::CardAppliedEvent>(
-            Engine::Bind(this, &InGameLevelUpPopupView::OnCardApplied));
-    }
+    _cardApplied.Reset();
     _selectedCard.Reset();
     _waitingForCardApplication = false;
     ForEachCard([](CardView& view) {

@@ -92,6 +92,7 @@ class InGameLevelUpPopupView final : public Features::ViewManagement::ABaseViewC
     Engine::Ref<Engine::Transform> _selectedCardPoint;
 
     bool _waitingForCardApplication = false;
+    Core::Services::Events::Subscription _cardApplied;
     std::vector<Engine::Ref<CardView>> _cardViews;
     Engine::Ref<CardView> _selectedCard;
     std::vector<std::pair<Engine::Ref<CardView>, Engine::Ref<Engine::Transform>>> _cardViewsToPoints;

@@ -240,7 +240,8 @@ TEST_F(LevelUpPopupTest, ACardTypeConditionWithoutACardOfItsKindLocksNothing) {
 TEST_F(LevelUpPopupTest, AnAppliedCardFliesToThePointAndThePopupClosesAndReleasesThePause) {
     Engine::Transform* tower = &Engine::GameObject::Create("Tower")->transform();
     ApplyingLevel level{bus, tower, {}};
-    bus->Subscribe<GlobalEvents::InGameCardClickedEvent>(Engine::Bind(&level, &ApplyingLevel::OnClicked));
+    const auto clicks =
+        bus->Subscribe<GlobalEvents::InGameCardClickedEvent>(Engine::Bind(&level, &ApplyingLevel::OnClicked));
     InGameLevelUpPopupView* popup = OpenWith({Build("laser"), UpgradeTower("cannon")});
     driver.Step(1);
     ASSERT_TRUE(time->Holds("InGameLevelUpPopupView"));
@@ -269,7 +270,8 @@ TEST_F(LevelUpPopupTest, AnAppliedCardFliesToThePointAndThePopupClosesAndRelease
 
 TEST_F(LevelUpPopupTest, AnIngredientCardWaitsAsideUntilItsTowerIsChosenAndFurtherClicksAreIgnored) {
     ApplyingLevel level{bus, {}, {}};
-    bus->Subscribe<GlobalEvents::InGameCardClickedEvent>(Engine::Bind(&level, &ApplyingLevel::OnClicked));
+    const auto clicks =
+        bus->Subscribe<GlobalEvents::InGameCardClickedEvent>(Engine::Bind(&level, &ApplyingLevel::OnClicked));
     InGameLevelUpPopupView* popup = OpenWith({Build("laser"), AddIngredient("frost")});
     driver.Step(60); // dealt: a card still scaled to nothing would not be hidden
     CardView& chosen = Card(*popup, 1);
@@ -301,7 +303,8 @@ TEST_F(LevelUpPopupTest, AnIngredientCardWaitsAsideUntilItsTowerIsChosenAndFurth
 
 TEST_F(LevelUpPopupTest, TheShippedPopupDealsTheShippedCardsAndClosesOnceACardIsApplied) {
     ApplyingLevel level{bus, {}, {}};
-    bus->Subscribe<GlobalEvents::InGameCardClickedEvent>(Engine::Bind(&level, &ApplyingLevel::OnClicked));
+    const auto clicks =
+        bus->Subscribe<GlobalEvents::InGameCardClickedEvent>(Engine::Bind(&level, &ApplyingLevel::OnClicked));
     CardList cards;
     for (const char* path :
          {"Prefabs/Cards/DefaultCardView.prefab.json", "Prefabs/Cards/NewTowerCardView.prefab.json"}) {
