@@ -23,9 +23,10 @@ build: deps build/ci/build.ninja
 run: build
 	./scripts/run.sh $(ARGS)
 
-# Builds with warnings as errors, runs every test, then a short fuzzing run of the readers of
-# outside input.
+# Checks that no include runs upward through the layers, builds with warnings as errors, runs
+# every test, then a short fuzzing run of the readers of outside input.
 test: deps
+	./scripts/check-layers.sh
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)

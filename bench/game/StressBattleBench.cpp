@@ -203,7 +203,7 @@ void BM_StressBattle(benchmark::State& state) {
         frameMs.push_back(seconds * 1e3);
         frameAllocations += allocationsAfterFrame - allocationsAtStart;
         spawnAllocations += allocationsAfterSpawns - allocationsAfterFrame;
-        inFlight += static_cast<double>(Engine::Runtime::Instance().FindObjectsOfType<Features::Bots::Bullets::Components::AProjectile>().size());
+        inFlight += static_cast<double>(Engine::Runtime::Instance().FindObjectsOfType<Features::Bullets::Components::AProjectile>().size());
     }
     const TowerShotCounters::Snapshot counted = TowerShotCounters::Current().Counts() - before;
     const double gameSeconds = Engine::Time::timeAsDouble() - gameTimeBefore;

@@ -37,11 +37,11 @@
 
 namespace {
 
-using Features::Bots::Bullets::Components::AArtilleryShell;
-using Features::Bots::Bullets::Components::ArtilleryShell;
-using Features::Bots::Bullets::Components::ElectricChain;
-using Features::Bots::Bullets::Components::LaserBeam;
-using Features::Bots::Bullets::Components::StraightBullet;
+using Features::Bullets::Components::AArtilleryShell;
+using Features::Bullets::Components::ArtilleryShell;
+using Features::Bullets::Components::ElectricChain;
+using Features::Bullets::Components::LaserBeam;
+using Features::Bullets::Components::StraightBullet;
 using Features::Bots::Shared::ABattleObject;
 using Features::Bots::Shared::Team;
 using namespace Features::Towers::Components;

@@ -17,7 +17,7 @@ namespace Features::Bullets {
 void RegisterBulletClasses() {
     using Engine::ClassRegistry;
     using namespace Towers::Components::AttackComponents;
-    using namespace Bots::Bullets::Components;
+    using namespace Bullets::Components;
     ClassRegistry::Register<StraightBullet>("StraightBullet");
     ClassRegistry::Register<StraightBulletTowerAttackComponent>("StraightBulletTowerAttackComponent");
     ClassRegistry::Register<TowerBulletSpawnPoint>("TowerBulletSpawnPoint");

@@ -18,7 +18,7 @@ ABaseViewComponent::ABaseViewComponent() {
 
 void ABaseViewComponent::Construct(
     std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-    std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+    std::shared_ptr<ViewManagement::IViewManagerService> viewManagerService,
     std::shared_ptr<Progression::IProgressionService> progressionService,
     std::shared_ptr<Core::Services::TimeManagement::ITimeScaleManagementService> timeScaleManagementService) {
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");

@@ -19,7 +19,7 @@
 #include "Core/Services/Events/IEventBus.h"
 #include "Core/Services/TimeManagement/ITimeScaleManagementService.h"
 #include "Features/Progression/IProgressionService.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "Features/ViewManagement/Data/ViewLayer.h"
 #include "Features/ViewManagement/IViewComponent.h"
 #include "engine/Animation/Feedbacks/FeedbackPlayer.h"
@@ -55,7 +55,7 @@ class ABaseViewComponent : public Engine::Injectable<ABaseViewComponent, Engine:
     /// it, and those stored before it stay stored.
     void
     Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-              std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+              std::shared_ptr<ViewManagement::IViewManagerService> viewManagerService,
               std::shared_ptr<Progression::IProgressionService> progressionService,
               std::shared_ptr<Core::Services::TimeManagement::ITimeScaleManagementService> timeScaleManagementService);
 
@@ -114,7 +114,7 @@ class ABaseViewComponent : public Engine::Injectable<ABaseViewComponent, Engine:
     TimeScaleManagementService() const {
         return _timeScaleManagementService;
     }
-    const std::shared_ptr<UI::ViewManagement::IViewManagerService>& ViewManagerService() const {
+    const std::shared_ptr<ViewManagement::IViewManagerService>& ViewManagerService() const {
         return _viewManagerService;
     }
 
@@ -136,7 +136,7 @@ class ABaseViewComponent : public Engine::Injectable<ABaseViewComponent, Engine:
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<Core::Services::TimeManagement::ITimeScaleManagementService> _timeScaleManagementService;
-    std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
+    std::shared_ptr<ViewManagement::IViewManagerService> _viewManagerService;
     Engine::Ref<Engine::FeedbackPlayer> _openAnimation;
     Engine::Ref<Engine::FeedbackPlayer> _closeAnimation;
     Engine::Ref<Engine::Button> _closeButton;

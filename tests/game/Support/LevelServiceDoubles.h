@@ -14,7 +14,7 @@
 #include "Features/GameLevel/Services/IInGameCardItemsService.h"
 #include "Features/GameLevel/Services/InGameCardsService.h"
 #include "Features/Progression/IProgressionService.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "engine/Injection/ContainerBuilder.h"
 #include "engine/Objects/Ref.h"
 #include "Support/ServiceDoubles.h"
@@ -53,7 +53,7 @@ struct LevelServices {
 
     /// Registers the doubles, the game settings and a card service over both.
     void Register(Engine::ContainerBuilder& builder, Engine::Ref<Features::GameLevel::Data::GameSettings> settings) const {
-        builder.RegisterInstance<Features::UI::ViewManagement::IViewManagerService>(views);
+        builder.RegisterInstance<Features::ViewManagement::IViewManagerService>(views);
         builder.RegisterInstance<Features::Progression::IProgressionService>(progression);
         builder.RegisterInstance<Features::GameCore::Items::IGameItemsManagementService>(items);
         builder.RegisterInstance(settings);

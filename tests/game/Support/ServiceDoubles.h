@@ -11,7 +11,7 @@
 #include "Core/Services/Touch/ITouchListenerService.h"
 #include "Core/Services/Touch/TouchData.h"
 #include "Features/Progression/IProgressionService.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "engine/Objects/Event.h"
 
 namespace GameTests {
@@ -79,7 +79,7 @@ struct RecordingProgression final : Features::Progression::IProgressionService {
 };
 
 /// Opens nothing; keeps every request in order.
-struct RecordingViewManager final : Features::UI::ViewManagement::IViewManagerService {
+struct RecordingViewManager final : Features::ViewManagement::IViewManagerService {
     struct Request {
         std::type_index type;
         Features::ViewManagement::ViewArguments args;

@@ -16,7 +16,7 @@ namespace Features::AreaEffects::Components {
 
 class ContinuousAreaEffectComponent : public AAreaEffectComponent {
 public:
-    using Effect = Features::Bots::Bullets::Effects::DamageContinuousEffect;
+    using Effect = Features::Bullets::Effects::DamageContinuousEffect;
 
     float EffectApplicationInterval() const { return _effectApplicationInterval; }
     /// For zones built in code; content sets these through the template.
@@ -39,7 +39,7 @@ private:
     float _effectApplicationInterval = 0.5f;
     Engine::Coroutine _continuousEffectCoroutine;
     // One shared copy per authored record, so every object carries the same effect objects.
-    Features::Bots::Bullets::Effects::SharedRecords<Effect> _sharedEffects;
+    Features::Bullets::Effects::SharedRecords<Effect> _sharedEffects;
 };
 
 } // namespace Features::AreaEffects::Components

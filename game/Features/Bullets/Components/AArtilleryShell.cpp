@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 namespace {
 
@@ -38,7 +38,7 @@ void AArtilleryShell::Describe(Engine::FieldList<AArtilleryShell>& fields) {
         .Field("_useRandomArcDirection", &AArtilleryShell::_useRandomArcDirection);
 }
 
-void AArtilleryShell::InitializeArtilleryShell(float damage, Shared::Team ownerTeam, Engine::Vector3 direction,
+void AArtilleryShell::InitializeArtilleryShell(float damage, Bots::Shared::Team ownerTeam, Engine::Vector3 direction,
                                                Engine::Transform* bulletsContainer, Engine::Vector3 startPosition,
                                                Engine::Vector3 targetPosition, float speed,
                                                AreaPrefab areaOnExplosionPrefab, BotPrefab spawnBotOnExplosionPrefab,
@@ -239,4 +239,4 @@ void AArtilleryShell::KillScaleSequence() {
     }
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -30,12 +30,12 @@ namespace Features::Bots::MainComponents {
 class ABot;
 }
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class AArtilleryShell : public ABullet {
   public:
     using AreaPrefab = Engine::PrefabRef<AreaEffects::Components::AAreaEffectComponent>;
-    using BotPrefab = Engine::PrefabRef<MainComponents::ABot>;
+    using BotPrefab = Engine::PrefabRef<Bots::MainComponents::ABot>;
 
     /// Height scale of CalculateTrajectoryHeight.
     static constexpr float TRAJECTORY_HEIGHT = 5.0f;
@@ -43,7 +43,7 @@ class AArtilleryShell : public ABullet {
     /// Starts the flight from `startPosition` to `targetPosition` (the shell is not moved
     /// here). `direction` is the flight direction the bow is taken from; templates may be
     /// unset; `explosionRadius` and `speed` in world units.
-    void InitializeArtilleryShell(float damage, Shared::Team ownerTeam, Engine::Vector3 direction,
+    void InitializeArtilleryShell(float damage, Bots::Shared::Team ownerTeam, Engine::Vector3 direction,
                                   Engine::Transform* bulletsContainer, Engine::Vector3 startPosition,
                                   Engine::Vector3 targetPosition, float speed, AreaPrefab areaOnExplosionPrefab,
                                   BotPrefab spawnBotOnExplosionPrefab, float areaEffectLifeTime, float explosionRadius,
@@ -121,4 +121,4 @@ class AArtilleryShell : public ABullet {
     BotPrefab _spawnBotOnExplosionPrefab;
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

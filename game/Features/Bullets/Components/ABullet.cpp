@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
-void ABullet::Initialize(float damage, Shared::Team ownerTeam, Engine::Vector3 direction,
+void ABullet::Initialize(float damage, Bots::Shared::Team ownerTeam, Engine::Vector3 direction,
                          Engine::Transform* bulletsContainer) {
     AProjectile::Initialize(bulletsContainer, ownerTeam);
     _damage = damage;
@@ -22,4 +22,4 @@ bool ABullet::IsValidTarget(const Engine::Ref<ABattleObject>& target) const {
     return object && object->IsAlive() && object->Team() != OwnerTeam();
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -7,7 +7,7 @@
 #include "engine/Objects/Ref.h"
 #include "engine/Objects/Transform.h"
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class ABullet : public AProjectile {
   public:
@@ -15,7 +15,7 @@ class ABullet : public AProjectile {
     static constexpr float LIFE_TIME = 8.0f;
 
     /// The projectile's own Initialize, then the damage and the direction.
-    void Initialize(float damage, Shared::Team ownerTeam, Engine::Vector3 direction,
+    void Initialize(float damage, Bots::Shared::Team ownerTeam, Engine::Vector3 direction,
                     Engine::Transform* bulletsContainer);
 
     /// Stores the direction at unit length; a length of 0.00001 or less, or a direction that is
@@ -56,4 +56,4 @@ class ABullet : public AProjectile {
     Engine::Vector3 _direction = Engine::Vector3::zero();
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

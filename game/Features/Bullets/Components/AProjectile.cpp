@@ -7,9 +7,9 @@
 #include "engine/Math/Quaternion.h"
 #include "engine/Math/Random.h"
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
-void AProjectile::Initialize(Engine::Transform* bulletsContainer, Shared::Team ownerTeam) {
+void AProjectile::Initialize(Engine::Transform* bulletsContainer, Bots::Shared::Team ownerTeam) {
     Core::Services::Utils::RenderOrderUtil::SetSortingOrderForAllRenderers(
         transform(), Core::Data::Constants::SortingOrder::Bullets, true);
     _damageEffectProcessor = {};
@@ -79,4 +79,4 @@ void AProjectile::CountHit() const {
     }
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -22,17 +22,17 @@
 #include <memory>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class AProjectile : public Engine::Behaviour {
   public:
-    using ABattleObject = Shared::ABattleObject;
+    using ABattleObject = Bots::Shared::ABattleObject;
     using ContinuousEffects = std::vector<std::shared_ptr<const Effects::DamageContinuousEffect>>;
     using ParticlePrefab = Engine::PrefabRef<Engine::ParticleSystem>;
 
     /// Renderers at the projectile order with depth offsets, fresh processors, then the
     /// container and the owner team stored.
-    void Initialize(Engine::Transform* bulletsContainer, Shared::Team ownerTeam);
+    void Initialize(Engine::Transform* bulletsContainer, Bots::Shared::Team ownerTeam);
 
     /// Sends the effect to the processor of its kind; absent effects and other kinds are ignored.
     void AddEffect(const Effects::EffectPtr& effect);
@@ -48,7 +48,7 @@ class AProjectile : public Engine::Behaviour {
     virtual void TryUseParticleSystems(const std::vector<ParticlePrefab>& particleSystemPrefabs);
 
     const Engine::Ref<Engine::Transform>& BulletsContainer() const { return _bulletsContainer; }
-    Shared::Team OwnerTeam() const { return _ownerTeam; }
+    Bots::Shared::Team OwnerTeam() const { return _ownerTeam; }
     const Effects::DamageContinuousEffectProcessor& DamageEffectProcessor() const { return _damageEffectProcessor; }
     const Effects::DamageExplosionEffectProcessor& DamageExplosionEffectProcessor() const {
         return _damageExplosionEffectProcessor;
@@ -78,7 +78,7 @@ class AProjectile : public Engine::Behaviour {
 
   private:
     Engine::Ref<Engine::Transform> _bulletsContainer;
-    Shared::Team _ownerTeam = Shared::Team::PlayerTeam;
+    Bots::Shared::Team _ownerTeam = Bots::Shared::Team::PlayerTeam;
     Effects::DamageContinuousEffectProcessor _damageEffectProcessor;
     Effects::DamageExplosionEffectProcessor _damageExplosionEffectProcessor;
     Effects::HealingMainPointEffectProcessor _healingMainPointEffectProcessor;
@@ -86,4 +86,4 @@ class AProjectile : public Engine::Behaviour {
     bool _isCriticalShot = false;
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -3,9 +3,9 @@
 #include "Features/AreaEffects/Components/AAreaEffectComponent.h"
 #include "Features/Bots/MainComponents/ABot.h"
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
-void ArtilleryShell::Initialize(Engine::Vector3 targetPosition, float damage, Shared::Team ownerTeam, float speed,
+void ArtilleryShell::Initialize(Engine::Vector3 targetPosition, float damage, Bots::Shared::Team ownerTeam, float speed,
                                 float explosionRadius, AreaPrefab areaOnExplosionPrefab,
                                 BotPrefab spawnBotOnExplosionPrefab, float areaEffectLifeTime,
                                 Engine::Transform* bulletsContainer, int arcsDuringFlightCount) {
@@ -17,4 +17,4 @@ void ArtilleryShell::Initialize(Engine::Vector3 targetPosition, float damage, Sh
     Engine::Object::Destroy(&gameObject(), LIFE_TIME);
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -4,16 +4,16 @@
 #include "Features/Bullets/Components/AArtilleryShell.h"
 #include "engine/Assets/FieldList.h"
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class ArtilleryShell final : public AArtilleryShell {
   public:
     /// Flies from the shell's current position to `targetPosition`.
-    void Initialize(Engine::Vector3 targetPosition, float damage, Shared::Team ownerTeam, float speed,
+    void Initialize(Engine::Vector3 targetPosition, float damage, Bots::Shared::Team ownerTeam, float speed,
                     float explosionRadius, AreaPrefab areaOnExplosionPrefab, BotPrefab spawnBotOnExplosionPrefab,
                     float areaEffectLifeTime, Engine::Transform* bulletsContainer, int arcsDuringFlightCount);
 
     static void Describe(Engine::FieldList<ArtilleryShell>& fields) { fields.Inherit<AArtilleryShell>(); }
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -14,7 +14,7 @@
 #include <limits>
 #include <string>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 namespace {
 
@@ -68,7 +68,7 @@ void ElectricChain::Configure(const Settings& settings) {
 
 void ElectricChain::Initialize(float damage, float damageInterval, const Targets& targets, float lightningRefreshRate,
                                Engine::Transform* sourcePoint, Engine::Transform* bulletsContainer) {
-    AProjectile::Initialize(bulletsContainer, Shared::Team::PlayerTeam);
+    AProjectile::Initialize(bulletsContainer, Bots::Shared::Team::PlayerTeam);
     _baseDamage = damage;
     _damageInterval = damageInterval;
     _sourcePoint = sourcePoint;
@@ -387,4 +387,4 @@ bool ElectricChain::IsAlive(const Engine::Ref<ABattleObject>& target) {
     return object && object->IsAlive();
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

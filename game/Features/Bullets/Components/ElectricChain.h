@@ -23,7 +23,7 @@
 
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class ElectricChain final : public AProjectile {
   public:
@@ -144,4 +144,4 @@ class ElectricChain final : public AProjectile {
     Engine::Coroutine _impactEffectCoroutine;
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

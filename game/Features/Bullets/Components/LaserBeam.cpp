@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 namespace {
 
@@ -72,7 +72,7 @@ void LaserBeam::PrepareParts() {
     }
 }
 
-void LaserBeam::Initialize(float damage, float damageInterval, Shared::Team team, float length,
+void LaserBeam::Initialize(float damage, float damageInterval, Bots::Shared::Team team, float length,
                            Engine::Vector3 endPoint, const Engine::Ref<ABattleObject>& followTarget,
                            bool isFollowingTarget, Engine::Transform* bulletsContainer) {
     AProjectile::Initialize(bulletsContainer, team);
@@ -405,8 +405,8 @@ bool LaserBeam::IsAlive(const Engine::Ref<ABattleObject>& target) {
     return object && object->IsAlive();
 }
 
-Engine::Ref<Shared::ABattleObject> LaserBeam::BattleObjectOf(const Engine::Collider& collider) {
+Engine::Ref<Bots::Shared::ABattleObject> LaserBeam::BattleObjectOf(const Engine::Collider& collider) {
     return collider.gameObject().GetComponent<ABattleObject>();
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class LaserBeam final : public AProjectile, public Engine::ITriggerReceiver {
   public:
@@ -34,7 +34,7 @@ class LaserBeam final : public AProjectile, public Engine::ITriggerReceiver {
     static constexpr float FINAL_PAUSE = 0.1f;
     static constexpr int MAX_SPARKS_PER_ROUND = 512;
 
-    void Initialize(float damage, float damageInterval, Shared::Team team, float length, Engine::Vector3 endPoint,
+    void Initialize(float damage, float damageInterval, Bots::Shared::Team team, float length, Engine::Vector3 endPoint,
                     const Engine::Ref<ABattleObject>& followTarget, bool isFollowingTarget,
                     Engine::Transform* bulletsContainer);
     /// Widen over expansionDuration to maxWidth, hold, narrow over contractionDuration, pause,
@@ -138,4 +138,4 @@ class LaserBeam final : public AProjectile, public Engine::ITriggerReceiver {
     Engine::Coroutine _laserParticlesCoroutine;
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

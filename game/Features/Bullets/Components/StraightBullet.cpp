@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 namespace {
 
@@ -31,8 +31,8 @@ float FiniteOrZero(float value) {
     return std::isfinite(value) ? value : 0.0f;
 }
 
-Shared::ABattleObject* BattleObjectOf(Engine::Collider* collider) {
-    return collider ? collider->gameObject().GetComponent<Shared::ABattleObject>() : nullptr;
+Bots::Shared::ABattleObject* BattleObjectOf(Engine::Collider* collider) {
+    return collider ? collider->gameObject().GetComponent<Bots::Shared::ABattleObject>() : nullptr;
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void StraightBullet::Configure(const Settings& settings) {
     _newBulletSpeedTo = settings.newBulletSpeedTo;
 }
 
-void StraightBullet::Initialize(float damage, Engine::Vector3 direction, Shared::Team ownerTeam, float speed,
+void StraightBullet::Initialize(float damage, Engine::Vector3 direction, Bots::Shared::Team ownerTeam, float speed,
                                 Engine::Transform* bulletsContainer) {
     ABullet::Initialize(damage, ownerTeam, Normalized(direction), bulletsContainer);
     _speed = FiniteOrZero(speed);
@@ -171,7 +171,7 @@ void StraightBullet::Ricochet() {
     Face(Direction());
 }
 
-Engine::Ref<Shared::ABattleObject> StraightBullet::FindNearestRicochetTarget() {
+Engine::Ref<Bots::Shared::ABattleObject> StraightBullet::FindNearestRicochetTarget() {
     std::erase_if(_hitedTargets, [](const Engine::Ref<ABattleObject>& hit) { return !hit || !hit->IsAlive(); });
     const Engine::Vector3 position = transform().position();
     Engine::Ref<ABattleObject> nearest;
@@ -254,4 +254,4 @@ void StraightBullet::Face(Engine::Vector3 direction) {
     }
 }
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

@@ -26,7 +26,7 @@
 
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 
 class StraightBullet final : public ABullet, public Engine::ITriggerReceiver {
   public:
@@ -36,7 +36,7 @@ class StraightBullet final : public ABullet, public Engine::ITriggerReceiver {
     static constexpr int MAX_SPLIT_DEPTH = 2;
 
     /// Called by the straight-bullet attack, by a split and by the bots' ranged attack.
-    void Initialize(float damage, Engine::Vector3 direction, Shared::Team ownerTeam, float speed,
+    void Initialize(float damage, Engine::Vector3 direction, Bots::Shared::Team ownerTeam, float speed,
                     Engine::Transform* bulletsContainer);
     /// The bullet homes on `target` while it lives and the rate is above 0.
     void SetTarget(const Engine::Ref<ABattleObject>& target, float followTargetRate);
@@ -109,4 +109,4 @@ class StraightBullet final : public ABullet, public Engine::ITriggerReceiver {
     bool _ended = false;
 };
 
-} // namespace Features::Bots::Bullets::Components
+} // namespace Features::Bullets::Components

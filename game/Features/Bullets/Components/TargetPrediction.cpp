@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Features::Bots::Bullets::Components::TargetPrediction {
+namespace Features::Bullets::Components::TargetPrediction {
 
 namespace {
 
@@ -14,13 +14,13 @@ bool IsFinite(Engine::Vector3 v) {
 
 } // namespace
 
-Engine::Vector3 AimPosition(const Shared::ABattleObject& target, Engine::Vector3 from, float speed, bool usePredictor) {
+Engine::Vector3 AimPosition(const Bots::Shared::ABattleObject& target, Engine::Vector3 from, float speed, bool usePredictor) {
     const Engine::Vector3 position = target.Position();
     if (!usePredictor || !(speed > 0.0f)) {
         return position;
     }
-    const auto* bot = dynamic_cast<const MainComponents::ABot*>(&target);
-    const PositionPredictors::ABotPositionPredictor* predictor = bot ? bot->PositionPredictor().TryGet() : nullptr;
+    const auto* bot = dynamic_cast<const Bots::MainComponents::ABot*>(&target);
+    const Bots::PositionPredictors::ABotPositionPredictor* predictor = bot ? bot->PositionPredictor().TryGet() : nullptr;
     if (!predictor) {
         return position;
     }
@@ -32,4 +32,4 @@ Engine::Vector3 AimPosition(const Shared::ABattleObject& target, Engine::Vector3
     return IsFinite(predicted) ? predicted : position;
 }
 
-} // namespace Features::Bots::Bullets::Components::TargetPrediction
+} // namespace Features::Bullets::Components::TargetPrediction

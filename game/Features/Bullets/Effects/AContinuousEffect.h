@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 /// An effect that stays on a bot for a while. Effects with the same id on one bot replace each
 /// other instead of stacking.
@@ -31,4 +31,4 @@ class AContinuousEffect : public AEffect {
     std::string _effectStringId = "default";
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

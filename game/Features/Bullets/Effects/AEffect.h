@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 class AEffect {
   public:
@@ -51,4 +51,4 @@ std::vector<std::shared_ptr<const Effect>> EffectsForShot(const std::vector<std:
     return result;
 }
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 DamageContinuousEffect::DamageContinuousEffect() = default;
 
@@ -37,4 +37,4 @@ void DamageContinuousEffect::Describe(Engine::FieldList<DamageContinuousEffect>&
         .Field("_explosionEffectsOnEnemyDeath", &DamageContinuousEffect::_explosionEffectsOnEnemyDeath);
 }
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 // An explosion record holds continuous effects and a continuous effect holds explosions, so
 // one of the two is incomplete here: the members touching the list are defined in the .cpp.
@@ -74,4 +74,4 @@ class DamageContinuousEffect final : public AContinuousEffect {
     SharedRecords<DamageExplosionEffect> _sharedExplosionEffects;
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 void DamageContinuousEffectProcessor::AddEffect(Effect effect) {
     if (effect) {
@@ -16,10 +16,10 @@ void DamageContinuousEffectProcessor::AddEffects(const List& effects) {
     }
 }
 
-void DamageContinuousEffectProcessor::ApplyEffects(const Engine::Ref<Shared::ABattleObject>& target) const {
+void DamageContinuousEffectProcessor::ApplyEffects(const Engine::Ref<Bots::Shared::ABattleObject>& target) const {
     for (const Effect& effect : _effects) {
         // An effect may end the target (a death explosion); stop once it is gone.
-        Shared::ABattleObject* object = target.TryGet();
+        Bots::Shared::ABattleObject* object = target.TryGet();
         if (!object) {
             return;
         }
@@ -27,4 +27,4 @@ void DamageContinuousEffectProcessor::ApplyEffects(const Engine::Ref<Shared::ABa
     }
 }
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 /// The continuous effects one projectile puts on every target it hits, in arrival order.
 class DamageContinuousEffectProcessor {
@@ -24,10 +24,10 @@ class DamageContinuousEffectProcessor {
     bool HasEffects() const { return !_effects.empty(); }
 
     /// Puts every effect, in order, on `target` when it is a live object.
-    void ApplyEffects(const Engine::Ref<Shared::ABattleObject>& target) const;
+    void ApplyEffects(const Engine::Ref<Bots::Shared::ABattleObject>& target) const;
 
   private:
     List _effects;
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -2,7 +2,7 @@
 
 #include "Features/Bullets/Components/ABullet.h"
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 void DamageExplosionEffect::Describe(Engine::FieldList<DamageExplosionEffect>& fields) {
     fields.Inherit<AEffect>()
@@ -21,4 +21,4 @@ void DamageExplosionEffect::Describe(Engine::FieldList<DamageExplosionEffect>& f
         .Field("_damageContinuousEffects", &DamageExplosionEffect::_damageContinuousEffects);
 }
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

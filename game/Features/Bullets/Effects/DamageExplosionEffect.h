@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 class ABullet;
 }
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 class DamageExplosionEffect final : public AEffect {
   public:
@@ -72,4 +72,4 @@ class DamageExplosionEffect final : public AEffect {
     SharedRecords<DamageContinuousEffect> _sharedContinuousEffects;
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 void DamageExplosionEffectProcessor::AddEffect(Effect effect) {
     if (effect) {
@@ -29,13 +29,13 @@ void DamageExplosionEffectProcessor::AddEffects(const List& effects) {
     }
 }
 
-bool DamageExplosionEffectProcessor::AlreadyReleasedFor(const Engine::Ref<Shared::ABattleObject>& target) const {
+bool DamageExplosionEffectProcessor::AlreadyReleasedFor(const Engine::Ref<Bots::Shared::ABattleObject>& target) const {
     return std::find(_targetCache.begin(), _targetCache.end(), target) != _targetCache.end();
 }
 
-void DamageExplosionEffectProcessor::ApplyEffects(Engine::Vector3 position, Shared::Team ownerTeam,
+void DamageExplosionEffectProcessor::ApplyEffects(Engine::Vector3 position, Bots::Shared::Team ownerTeam,
                                                   Engine::Transform* bulletsContainer,
-                                                  const Engine::Ref<Shared::ABattleObject>& originalTarget) {
+                                                  const Engine::Ref<Bots::Shared::ABattleObject>& originalTarget) {
     if (_effects.empty()) {
         return;
     }
@@ -53,18 +53,18 @@ void DamageExplosionEffectProcessor::ApplyEffects(Engine::Vector3 position, Shar
 }
 
 void DamageExplosionEffectProcessor::ApplyExplosionEffect(const DamageExplosionEffect& effect, Engine::Vector3 position,
-                                                          Shared::Team ownerTeam, Engine::Transform* bulletsContainer) {
+                                                          Bots::Shared::Team ownerTeam, Engine::Transform* bulletsContainer) {
     if (effect.ExplosionRadius() > 0.0f) {
         const auto continuousEffects = effect.GetDamageContinuousEffects();
         for (Engine::Collider* collider : Engine::Physics::OverlapSphere(position, effect.ExplosionRadius())) {
-            Engine::Ref<Shared::ABattleObject> target =
-                collider ? collider->gameObject().GetComponent<Shared::ABattleObject>() : nullptr;
+            Engine::Ref<Bots::Shared::ABattleObject> target =
+                collider ? collider->gameObject().GetComponent<Bots::Shared::ABattleObject>() : nullptr;
             if (!target || target->Team() == ownerTeam || !target->IsAlive()) {
                 continue;
             }
             target->TakeDamage(effect.ExplosionDamageInRadius());
             for (const auto& continuous : continuousEffects) {
-                if (Shared::ABattleObject* object = target.TryGet()) {
+                if (Bots::Shared::ABattleObject* object = target.TryGet()) {
                     object->AddEffect(continuous);
                 }
             }
@@ -78,7 +78,7 @@ void DamageExplosionEffectProcessor::ApplyExplosionEffect(const DamageExplosionE
 }
 
 void DamageExplosionEffectProcessor::ScatterShells(const DamageExplosionEffect& effect, Engine::Vector3 position,
-                                                   Shared::Team ownerTeam, Engine::Transform* bulletsContainer) {
+                                                   Bots::Shared::Team ownerTeam, Engine::Transform* bulletsContainer) {
     using Components::AArtilleryShell;
     if (!effect.ArtilleryShellPrefab() || effect.ShellsCount() < 1) {
         return;
@@ -113,4 +113,4 @@ void DamageExplosionEffectProcessor::ScatterShells(const DamageExplosionEffect& 
     }
 }
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

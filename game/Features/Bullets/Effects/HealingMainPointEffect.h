@@ -2,7 +2,7 @@
 #include "Features/Bullets/Effects/AEffect.h"
 #include "engine/Assets/FieldList.h"
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 /// Gives the main point back a share of the damage a hit dealt (three times the share when the
 /// hit killed its target). A share of 0 or below is never added to a projectile.
@@ -24,4 +24,4 @@ class HealingMainPointEffect final : public AEffect {
     float _healPercentageFromDamage = 0.15f;
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

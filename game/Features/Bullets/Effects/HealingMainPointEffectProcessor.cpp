@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 void HealingMainPointEffectProcessor::AddEffect(Effect effect) {
     if (effect && effect->HealPercentageFromDamage() > 0.0f) {
@@ -36,4 +36,4 @@ void HealingMainPointEffectProcessor::Heal(float damage, float factor) const {
     }
 }
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -8,7 +8,7 @@ namespace Features::MainPoints {
 class AMainPoint;
 }
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 /// Heals the scene's main point by a share of the damage each hit of one projectile dealt.
 class HealingMainPointEffectProcessor {
@@ -36,4 +36,4 @@ class HealingMainPointEffectProcessor {
     List _effects;
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace Features::Bots::Bullets::Effects {
+namespace Features::Bullets::Effects {
 
 template <typename Record> class SharedRecords {
   public:
@@ -31,4 +31,4 @@ template <typename Record> class SharedRecords {
     mutable List _shared;
 };
 
-} // namespace Features::Bots::Bullets::Effects
+} // namespace Features::Bullets::Effects

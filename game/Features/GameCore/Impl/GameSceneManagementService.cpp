@@ -13,11 +13,11 @@ namespace Features::GameCore::Impl {
 
 using namespace Events::GlobalEvents;
 using GameLevel::Services::LevelManagementService;
-namespace AppEvents = Modules::Analytic::Data::AnalyticEvents;
+namespace AppEvents = Core::Services::Events::ApplicationEvents;
 
 void GameSceneManagementService::Construct(
     std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-    std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService, std::shared_ptr<Engine::IObjectResolver> container,
+    std::shared_ptr<ViewManagement::IViewManagerService> viewManagerService, std::shared_ptr<Engine::IObjectResolver> container,
     std::shared_ptr<Towers::Services::IGameSceneClickService> gameSceneClickService,
     std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
     std::shared_ptr<Progression::IProgressionService> progressionService,

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Services/Events/ApplicationEvents.h"
 #include "Core/Services/Events/IEventBus.h"
 #include "Features/CameraFeature/Services/ICameraShakeService.h"
 #include "Features/Events/GlobalEvents.h"
@@ -12,8 +13,7 @@
 #include "Features/GameLevel/Services/LevelManagementService.h"
 #include "Features/Progression/IProgressionService.h"
 #include "Features/Towers/Services/IGameSceneClickService.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
-#include "Modules/Analytic/Data/AnalyticEvents.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "engine/Injection/IObjectResolver.h"
 #include "engine/Injection/Injectable.h"
@@ -36,7 +36,7 @@ class GameSceneManagementService final : public Engine::Injectable<GameSceneMana
                                          public IGameSceneManagementService {
 public:
     void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-                   std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+                   std::shared_ptr<ViewManagement::IViewManagerService> viewManagerService,
                    std::shared_ptr<Engine::IObjectResolver> container,
                    std::shared_ptr<Towers::Services::IGameSceneClickService> gameSceneClickService,
                    std::shared_ptr<CameraFeature::Services::ICameraShakeService> cameraShakeService,
@@ -65,9 +65,9 @@ private:
     void OnRestartButtonClicked(Events::GlobalEvents::RestartButtonClickedEvent&);
     void OnLevelCompleted();
     void OnLevelFailed();
-    void OnApplicationPauseChanged(Modules::Analytic::Data::AnalyticEvents::ApplicationPauseChangedEvent& event);
-    void OnApplicationFocusChanged(Modules::Analytic::Data::AnalyticEvents::ApplicationFocusChangedEvent& event);
-    void OnApplicationQuitting(Modules::Analytic::Data::AnalyticEvents::ApplicationQuittingEvent&);
+    void OnApplicationPauseChanged(Core::Services::Events::ApplicationEvents::ApplicationPauseChangedEvent& event);
+    void OnApplicationFocusChanged(Core::Services::Events::ApplicationEvents::ApplicationFocusChangedEvent& event);
+    void OnApplicationQuitting(Core::Services::Events::ApplicationEvents::ApplicationQuittingEvent&);
     template <typename T> void Subscribe(void (GameSceneManagementService::*handler)(T&));
 
     void LoadGameSettings();
@@ -85,7 +85,7 @@ private:
     Engine::Ref<GameLevel::Data::GameSettings> _gameSettings;
     std::shared_ptr<Core::Services::Events::IEventBus> _eventBus;
     std::vector<Core::Services::Events::Subscription> _subscriptions;
-    std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
+    std::shared_ptr<ViewManagement::IViewManagerService> _viewManagerService;
     std::shared_ptr<Engine::IObjectResolver> _container;
     Engine::Ref<GameLevel::Services::LevelManagementService> _currentLevelManagementService;
     std::shared_ptr<Towers::Services::IGameSceneClickService> _gameSceneClickService;

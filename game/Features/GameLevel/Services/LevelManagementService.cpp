@@ -92,7 +92,7 @@ Engine::Ref<Placements::SpawnTowerService> LevelManagementService::SpawnTowerSer
 
 void LevelManagementService::Construct(
     std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-    std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+    std::shared_ptr<ViewManagement::IViewManagerService> viewManagerService,
     std::shared_ptr<Progression::IProgressionService> progressionService,
     std::shared_ptr<Engine::IObjectResolver> container,
     std::shared_ptr<IInGameCardsService> inGameCardsService,

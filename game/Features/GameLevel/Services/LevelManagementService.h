@@ -29,7 +29,7 @@
 #include "Features/GameCore/Items/IGameItemsManagementService.h"
 #include "Features/GameLevel/Services/IInGameCardsService.h"
 #include "Features/Progression/IProgressionService.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "Modules/Analytic/IAnalyticService.h"
 #include "engine/Assets/FieldList.h"
 #include "engine/Injection/IObjectResolver.h"
@@ -86,7 +86,7 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     /// ArgumentNullError. Without game settings of its own the level takes the scope's (a
     /// template cannot name them: the settings name the template).
     void Construct(std::shared_ptr<Core::Services::Events::IEventBus> eventBus,
-                   std::shared_ptr<UI::ViewManagement::IViewManagerService> viewManagerService,
+                   std::shared_ptr<ViewManagement::IViewManagerService> viewManagerService,
                    std::shared_ptr<Progression::IProgressionService> progressionService,
                    std::shared_ptr<Engine::IObjectResolver> container,
                    std::shared_ptr<IInGameCardsService> inGameCardsService,
@@ -190,7 +190,7 @@ class LevelManagementService final : public Engine::Injectable<LevelManagementSe
     std::shared_ptr<Modules::Analytic::IAnalyticFacade> _analyticFacade;
     // Every injected service is checked before use all the same: a level assembled in code and
     // never injected must not crash when it is driven.
-    std::shared_ptr<UI::ViewManagement::IViewManagerService> _viewManagerService;
+    std::shared_ptr<ViewManagement::IViewManagerService> _viewManagerService;
     std::shared_ptr<Progression::IProgressionService> _progressionService;
     std::shared_ptr<GameCore::Items::IGameItemsManagementService> _gameItemsManagementService;
     Engine::Ref<Data::LevelSettings> _currentLevelSettings;

@@ -13,8 +13,8 @@
 #include "Features/Money/Impl/WalletService.h"
 #include "Features/ServiceLocator/GameSceneServiceLocator.h"
 #include "Features/Towers/Services/Impl/GameSceneClickService.h"
-#include "Features/UI/ViewManagement/Impl/ViewFactory.h"
-#include "Features/UI/ViewManagement/Impl/ViewManagerService.h"
+#include "Features/ViewManagement/Impl/ViewFactory.h"
+#include "Features/ViewManagement/Impl/ViewManagerService.h"
 #include "Features/Initialization/Impl/GameSceneStartService.h"
 #include "engine/Injection/ContainerBuilder.h"
 #include "engine/Scenes/SceneManager.h"
@@ -41,9 +41,9 @@ void GameGlobalContextInstaller::Configure(Engine::ContainerBuilder& builder) {
 }
 
 void GameGlobalContextInstaller::InstallViewManagement(Engine::ContainerBuilder& builder) {
-    builder.RegisterComponentInHierarchy<UI::ViewManagement::Impl::ViewManagerService>()
-        .As<UI::ViewManagement::IViewManagerService>();
-    builder.RegisterComponentInHierarchy<UI::ViewManagement::Impl::ViewFactory>().As<UI::ViewManagement::IViewFactory>();
+    builder.RegisterComponentInHierarchy<ViewManagement::Impl::ViewManagerService>()
+        .As<ViewManagement::IViewManagerService>();
+    builder.RegisterComponentInHierarchy<ViewManagement::Impl::ViewFactory>().As<ViewManagement::IViewFactory>();
 }
 
 void GameGlobalContextInstaller::InstallFormulas(Engine::ContainerBuilder& builder) {

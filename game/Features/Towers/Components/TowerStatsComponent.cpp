@@ -30,18 +30,18 @@ void TowerStatsComponent::AddCritDamageModifier(Stats::CritDamageModifierPtr mod
     }
 }
 
-void TowerStatsComponent::AddEffect(Bots::Bullets::Effects::EffectPtr effect) {
+void TowerStatsComponent::AddEffect(Bullets::Effects::EffectPtr effect) {
     if (effect) {
         _effects.push_back(std::move(effect));
     }
 }
 
-void TowerStatsComponent::RemoveEffect(const Bots::Bullets::Effects::EffectPtr& effect) {
+void TowerStatsComponent::RemoveEffect(const Bullets::Effects::EffectPtr& effect) {
     RemoveFirst(_effects, effect);
 }
 
-Bots::Bullets::Effects::EffectList TowerStatsComponent::GetAllEffects(int shotNumber) const {
-    return Bots::Bullets::Effects::EffectsForShot(_effects, shotNumber);
+Bullets::Effects::EffectList TowerStatsComponent::GetAllEffects(int shotNumber) const {
+    return Bullets::Effects::EffectsForShot(_effects, shotNumber);
 }
 
 void TowerStatsComponent::RemoveModifier(const Stats::TowerStatModifierPtr& modifier) {

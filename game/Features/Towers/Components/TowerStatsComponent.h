@@ -15,19 +15,19 @@ class TowerStatsComponent final : public Engine::Behaviour {
     const Stats::TowerStatModifierList& AppliedModifiers() const { return _appliedModifiers; }
     const Stats::CritDamageModifierList& AppliedCritDamageModifiers() const { return _appliedCritDamageModifiers; }
     /// The ingredient's continuous, explosion and healing effects, in the order they were added.
-    const Bots::Bullets::Effects::EffectList& Effects() const { return _effects; }
+    const Bullets::Effects::EffectList& Effects() const { return _effects; }
 
     /// Appends; an absent entry is ignored.
     void AddModifier(Stats::TowerStatModifierPtr modifier);
     void AddCritDamageModifier(Stats::CritDamageModifierPtr modifier);
-    void AddEffect(Bots::Bullets::Effects::EffectPtr effect);
+    void AddEffect(Bullets::Effects::EffectPtr effect);
     /// Removes the first occurrence of that very object; nothing when it is not there.
     void RemoveModifier(const Stats::TowerStatModifierPtr& modifier);
     void RemoveCritDamageModifier(const Stats::CritDamageModifierPtr& modifier);
-    void RemoveEffect(const Bots::Bullets::Effects::EffectPtr& effect);
+    void RemoveEffect(const Bullets::Effects::EffectPtr& effect);
 
     /// A new list of the effects that take part in volley number `shotNumber`, in order.
-    Bots::Bullets::Effects::EffectList GetAllEffects(int shotNumber) const;
+    Bullets::Effects::EffectList GetAllEffects(int shotNumber) const;
 
     /// The stat calculation with this component's lists.
     float CalcFinalStat(float baseStat, Stats::StatType statType) const;
@@ -35,7 +35,7 @@ class TowerStatsComponent final : public Engine::Behaviour {
   private:
     Stats::TowerStatModifierList _appliedModifiers;
     Stats::CritDamageModifierList _appliedCritDamageModifiers;
-    Bots::Bullets::Effects::EffectList _effects;
+    Bullets::Effects::EffectList _effects;
 };
 
 } // namespace Features::Towers::Components

@@ -31,9 +31,9 @@ namespace Features::Towers::Ingredients {
 
 class ATowerIngredient : public Engine::Behaviour {
   public:
-    using DamageContinuousEffect = Bots::Bullets::Effects::DamageContinuousEffect;
-    using DamageExplosionEffect = Bots::Bullets::Effects::DamageExplosionEffect;
-    using HealingMainPointEffect = Bots::Bullets::Effects::HealingMainPointEffect;
+    using DamageContinuousEffect = Bullets::Effects::DamageContinuousEffect;
+    using DamageExplosionEffect = Bullets::Effects::DamageExplosionEffect;
+    using HealingMainPointEffect = Bullets::Effects::HealingMainPointEffect;
     template <typename Record> using SharedList = std::vector<std::shared_ptr<const Record>>;
 
     /// Called by the tower right after parenting the ingredient: records the id and level and
@@ -99,11 +99,11 @@ class ATowerIngredient : public Engine::Behaviour {
     std::optional<Data::IngredientInfo> _ingredientInfo;
     Engine::Ref<Components::Tower> _tower;
 
-    Bots::Bullets::Effects::SharedRecords<Stats::TowerStatModifier> _sharedModifiers;
-    Bots::Bullets::Effects::SharedRecords<Stats::CritDamageModifier> _sharedCritDamageModifiers;
-    Bots::Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedContinuousEffects;
-    Bots::Bullets::Effects::SharedRecords<DamageExplosionEffect> _sharedExplosionEffects;
-    Bots::Bullets::Effects::SharedRecords<HealingMainPointEffect> _sharedHealingEffects;
+    Bullets::Effects::SharedRecords<Stats::TowerStatModifier> _sharedModifiers;
+    Bullets::Effects::SharedRecords<Stats::CritDamageModifier> _sharedCritDamageModifiers;
+    Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedContinuousEffects;
+    Bullets::Effects::SharedRecords<DamageExplosionEffect> _sharedExplosionEffects;
+    Bullets::Effects::SharedRecords<HealingMainPointEffect> _sharedHealingEffects;
 };
 
 } // namespace Features::Towers::Ingredients

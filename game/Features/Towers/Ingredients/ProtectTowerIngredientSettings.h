@@ -14,7 +14,7 @@ namespace Features::Towers::Ingredients {
 /// what each hit does.
 class ProtectTowerIngredientSettings {
   public:
-    using DamageContinuousEffect = Bots::Bullets::Effects::DamageContinuousEffect;
+    using DamageContinuousEffect = Bullets::Effects::DamageContinuousEffect;
 
     ProtectTowerIngredientSettings() = default;
     ProtectTowerIngredientSettings(Engine::PrefabRef<RotatingDamager> rotatingObjectPrefab, int damagerCount,
@@ -61,7 +61,7 @@ class ProtectTowerIngredientSettings {
     std::vector<DamageContinuousEffect> _damageContinuousEffects;
     float _damage = 10.0f;
     bool _isClockwise = false;
-    Bots::Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
+    Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
 };
 
 } // namespace Features::Towers::Ingredients

@@ -20,7 +20,7 @@ namespace Features::Towers::Ingredients {
 
 class RotatingDamager final : public Engine::Behaviour, public Engine::ITriggerReceiver {
   public:
-    using EffectList = std::vector<std::shared_ptr<const Bots::Bullets::Effects::DamageContinuousEffect>>;
+    using EffectList = std::vector<std::shared_ptr<const Bullets::Effects::DamageContinuousEffect>>;
 
     /// Stores the orbit and hit settings. `rotationSpeed` is in degrees per second of game time;
     /// `bulletsContainer` is the parent of the hit particles.

@@ -18,21 +18,6 @@ std::string GetEventName(AnalyticEvent eventType);
 struct OrreryInitializedEvent {
     static constexpr std::string_view TypeName = "OrreryInitializedEvent";
 };
-class ApplicationFocusChangedEvent {
-public:
-    static constexpr std::string_view TypeName = "ApplicationFocusChangedEvent";
-    explicit ApplicationFocusChangedEvent(bool hasFocus) : HasFocus(hasFocus) {}
-    const bool HasFocus;
-};
-class ApplicationPauseChangedEvent {
-public:
-    static constexpr std::string_view TypeName = "ApplicationPauseChangedEvent";
-    explicit ApplicationPauseChangedEvent(bool isPaused) : IsPaused(isPaused) {}
-    const bool IsPaused;
-};
-struct ApplicationQuittingEvent {
-    static constexpr std::string_view TypeName = "ApplicationQuittingEvent";
-};
 struct GameInitializationDoneEvent {
     static constexpr std::string_view TypeName = "GameInitializationDoneEvent";
 };

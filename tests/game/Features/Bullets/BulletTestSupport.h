@@ -19,7 +19,7 @@
 
 namespace BulletTests {
 
-using Features::Bots::Bullets::Components::StraightBullet;
+using Features::Bullets::Components::StraightBullet;
 using Features::Bots::Shared::ABattleObject;
 using Features::Bots::Shared::Team;
 

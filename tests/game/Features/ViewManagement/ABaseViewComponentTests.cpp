@@ -24,7 +24,7 @@ TEST_F(ViewBase, ConstructNamesFirstMissingServiceAndKeepsEarlierOnes) {
         try {
             view->Construct(c.missing == 0 ? nullptr : bus,
                             c.missing == 1 ? nullptr
-                                           : std::shared_ptr<Features::UI::ViewManagement::IViewManagerService>(
+                                           : std::shared_ptr<Features::ViewManagement::IViewManagerService>(
                                                  manager, [](auto*) {}),
                             c.missing == 2 ? nullptr : std::make_shared<NullProgressionService>(),
                             c.missing == 3 ? nullptr : timeScale);
@@ -86,7 +86,7 @@ TEST_F(ViewBase, ViewWithoutButtonOrAnimationsOpensAndCloses) {
     auto prefab = ReadViewPrefab(R"({"root": {"name": "Bare", "components": [{"type": "ViewTestsPopupView",
                                    "fields": {"_layer": "PopupView"}}]}})",
                                  "Tests/Bare.prefab.json");
-    library = Engine::CreateObject<Features::UI::ViewManagement::Impl::ViewsLibrary>();
+    library = Engine::CreateObject<Features::ViewManagement::Impl::ViewsLibrary>();
     library->SetViews({prefab});
     factory->SetViewsLibrary(library);
     manager->OpenView<TestPopupView>();

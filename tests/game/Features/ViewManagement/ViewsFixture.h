@@ -5,9 +5,9 @@
 #include "Core/Services/Events/Impl/EventBus.h"
 #include "Core/Services/TimeManagement/ITimeScaleManagementService.h"
 #include "Features/Progression/IProgressionService.h"
-#include "Features/UI/ViewManagement/Impl/ViewFactory.h"
-#include "Features/UI/ViewManagement/Impl/ViewManagerService.h"
-#include "Features/UI/ViewManagement/Impl/ViewsLibrary.h"
+#include "Features/ViewManagement/Impl/ViewFactory.h"
+#include "Features/ViewManagement/Impl/ViewManagerService.h"
+#include "Features/ViewManagement/Impl/ViewsLibrary.h"
 #include "Features/ViewManagement/ABaseViewComponent.h"
 #include "Features/ViewManagement/Impl/ViewContainer.h"
 #include "Features/ViewManagement/ViewManagementClasses.h"
@@ -128,7 +128,7 @@ class ViewsTest : public GameTests::GameTest {
   protected:
     void SetUp() override {
         RegisterTestViews();
-        library = Engine::CreateObject<Features::UI::ViewManagement::Impl::ViewsLibrary>();
+        library = Engine::CreateObject<Features::ViewManagement::Impl::ViewsLibrary>();
         library->SetViews({ViewPrefab("Main", "ViewTestsMainView", "MainView"),
                            ViewPrefab("OtherMain", "ViewTestsOtherMainView", "MainView", 0.5f),
                            ViewPrefab("Popup", "ViewTestsPopupView", "PopupView"),
@@ -139,13 +139,13 @@ class ViewsTest : public GameTests::GameTest {
     void BuildFactory() {
         Engine::ConstructionScope scope;
         Engine::GameObject* root = Engine::GameObject::Create("Views");
-        factory = root->AddComponent<Features::UI::ViewManagement::Impl::ViewFactory>();
+        factory = root->AddComponent<Features::ViewManagement::Impl::ViewFactory>();
         factory->SetViewsLibrary(library);
         for (ViewLayer layer : {ViewLayer::MainView, ViewLayer::PopupView}) {
             Engine::GameObject* child = Engine::GameObject::Create("Container", &root->transform());
             child->AddComponent<Features::ViewManagement::Impl::ViewContainer>()->SetLayer(layer);
         }
-        manager = root->AddComponent<Features::UI::ViewManagement::Impl::ViewManagerService>();
+        manager = root->AddComponent<Features::ViewManagement::Impl::ViewManagerService>();
         manager->SetViewFactory(factory);
 
         Engine::ContainerBuilder builder;
@@ -153,7 +153,7 @@ class ViewsTest : public GameTests::GameTest {
         builder.RegisterInstance<Features::Progression::IProgressionService>(
             std::make_shared<NullProgressionService>());
         builder.RegisterInstance<Core::Services::TimeManagement::ITimeScaleManagementService>(timeScale);
-        builder.RegisterInstance(Engine::Ref<Features::UI::ViewManagement::IViewManagerService>(manager));
+        builder.RegisterInstance(Engine::Ref<Features::ViewManagement::IViewManagerService>(manager));
         container = builder.Build();
         factory->Construct(container);
     }
@@ -165,9 +165,9 @@ class ViewsTest : public GameTests::GameTest {
     std::shared_ptr<Core::Services::Events::Impl::EventBus> bus =
         std::make_shared<Core::Services::Events::Impl::EventBus>();
     std::shared_ptr<GameTests::TimeScaleDouble> timeScale = std::make_shared<GameTests::TimeScaleDouble>();
-    Features::UI::ViewManagement::Impl::ViewsLibrary* library = nullptr;
-    Features::UI::ViewManagement::Impl::ViewFactory* factory = nullptr;
-    Features::UI::ViewManagement::Impl::ViewManagerService* manager = nullptr;
+    Features::ViewManagement::Impl::ViewsLibrary* library = nullptr;
+    Features::ViewManagement::Impl::ViewFactory* factory = nullptr;
+    Features::ViewManagement::Impl::ViewManagerService* manager = nullptr;
     std::shared_ptr<Engine::Container> container;
 };
 

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-// The application notifications travel as the analytics module's bus events; they are plain
-// records, so only this file sees the module.
-#include "Modules/Analytic/Data/AnalyticEvents.h"
+#include "Core/Services/Events/ApplicationEvents.h"
 #include "engine/Injection/ThrowIfNull.h"
 #include "engine/Platform/Application.h"
 #include "engine/Time/Time.h"
 
 namespace Core::Services::TimeManagement::Impl {
 
-namespace AppEvents = Modules::Analytic::Data::AnalyticEvents;
+namespace AppEvents = Events::ApplicationEvents;
 
 void TimeScaleManagementService::Construct(std::shared_ptr<Events::IEventBus> eventBus) {
     _eventBus = Engine::ThrowIfNull(std::move(eventBus), "eventBus");

@@ -17,7 +17,7 @@ ArtilleryModeSettings::ArtilleryModeSettings(Values values)
       _damageContinuousEffects(std::move(values.damageContinuousEffects)) {}
 
 ArtilleryModeSettings::ContinuousEffects ArtilleryModeSettings::GetDamageContinuousEffects(int shotNumber) const {
-    return Bots::Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
+    return Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
 }
 
 void ArtilleryModeSettings::Describe(Engine::FieldList<ArtilleryModeSettings>& fields) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 class ArtilleryShell;
 }
 namespace Features::Bots::MainComponents {
@@ -25,9 +25,9 @@ namespace Features::Towers::Components::AttackComponents {
 /// leaves behind (an area, a bot) and the continuous effects every shell carries.
 class ArtilleryModeSettings {
   public:
-    using DamageContinuousEffect = Bots::Bullets::Effects::DamageContinuousEffect;
+    using DamageContinuousEffect = Bullets::Effects::DamageContinuousEffect;
     using ContinuousEffects = std::vector<std::shared_ptr<const DamageContinuousEffect>>;
-    using ArtilleryShell = Bots::Bullets::Components::ArtilleryShell;
+    using ArtilleryShell = Bullets::Components::ArtilleryShell;
     using AAreaEffectComponent = AreaEffects::Components::AAreaEffectComponent;
     using ABot = Bots::MainComponents::ABot;
 
@@ -92,7 +92,7 @@ class ArtilleryModeSettings {
     Engine::PrefabRef<ABot> _spawnBotOnExplosionPrefab;
     float _areaEffectLifeTime = 0.5f;
     std::vector<DamageContinuousEffect> _damageContinuousEffects;
-    Bots::Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
+    Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
 };
 
 } // namespace Features::Towers::Components::AttackComponents

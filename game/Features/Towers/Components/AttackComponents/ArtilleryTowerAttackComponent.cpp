@@ -133,7 +133,7 @@ Engine::Vector3 ArtilleryTowerAttackComponent::CalculateTargetPosition(const Eng
     if (!object) {
         return from;
     }
-    return Bots::Bullets::Components::TargetPrediction::AimPosition(*object, from, GetFinalSpeed(mode.BulletSpeed()),
+    return Bullets::Components::TargetPrediction::AimPosition(*object, from, GetFinalSpeed(mode.BulletSpeed()),
                                                                     _usePositionPredictorIfPossible) +
            Engine::Vector3::up();
 }

@@ -20,7 +20,7 @@ ElectricModeSettings::ElectricModeSettings(Values values)
       _damageContinuousEffects(std::move(values.damageContinuousEffects)) {}
 
 ElectricModeSettings::ContinuousEffects ElectricModeSettings::GetDamageContinuousEffects(int shotNumber) const {
-    return Bots::Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
+    return Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
 }
 
 void ElectricModeSettings::Describe(Engine::FieldList<ElectricModeSettings>& fields) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 class ElectricChain;
 }
 namespace Features::AreaEffects::Components {
@@ -22,9 +22,9 @@ namespace Features::Towers::Components::AttackComponents {
 /// left on the last link and the continuous effects every chain carries.
 class ElectricModeSettings {
   public:
-    using DamageContinuousEffect = Bots::Bullets::Effects::DamageContinuousEffect;
+    using DamageContinuousEffect = Bullets::Effects::DamageContinuousEffect;
     using ContinuousEffects = std::vector<std::shared_ptr<const DamageContinuousEffect>>;
-    using ElectricChain = Bots::Bullets::Components::ElectricChain;
+    using ElectricChain = Bullets::Components::ElectricChain;
     using AAreaEffectComponent = AreaEffects::Components::AAreaEffectComponent;
 
     const std::string& ModeId() const { return _modeId; }
@@ -84,7 +84,7 @@ class ElectricModeSettings {
     static void Describe(Engine::FieldList<ElectricModeSettings>& fields);
 
   private:
-    template <typename Record> using Shared = Bots::Bullets::Effects::SharedRecords<Record>;
+    template <typename Record> using Shared = Bullets::Effects::SharedRecords<Record>;
 
     std::string _modeId = "default";
     Engine::PrefabRef<ElectricChain> _electricChainPrefab;

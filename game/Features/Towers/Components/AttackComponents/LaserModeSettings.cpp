@@ -15,7 +15,7 @@ LaserModeSettings::LaserModeSettings(Values values)
       _damageContinuousEffects(std::move(values.damageContinuousEffects)) {}
 
 LaserModeSettings::ContinuousEffects LaserModeSettings::GetDamageContinuousEffects(int shotNumber) const {
-    return Bots::Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
+    return Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
 }
 
 void LaserModeSettings::Describe(Engine::FieldList<LaserModeSettings>& fields) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 class LaserBeam;
 }
 
@@ -19,9 +19,9 @@ namespace Features::Towers::Components::AttackComponents {
 /// effects every beam carries.
 class LaserModeSettings {
   public:
-    using DamageContinuousEffect = Bots::Bullets::Effects::DamageContinuousEffect;
+    using DamageContinuousEffect = Bullets::Effects::DamageContinuousEffect;
     using ContinuousEffects = std::vector<std::shared_ptr<const DamageContinuousEffect>>;
-    using LaserBeam = Bots::Bullets::Components::LaserBeam;
+    using LaserBeam = Bullets::Components::LaserBeam;
 
     const std::string& ModeId() const { return _modeId; }
     const Engine::PrefabRef<LaserBeam>& LaserBeamPrefab() const { return _laserBeamPrefab; }
@@ -78,7 +78,7 @@ class LaserModeSettings {
     float _laserLength = 100.0f;
     bool _laserFollowTarget = false;
     std::vector<DamageContinuousEffect> _damageContinuousEffects;
-    Bots::Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
+    Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
 };
 
 } // namespace Features::Towers::Components::AttackComponents

@@ -15,7 +15,7 @@ namespace Features::Towers::Components::AttackComponents {
 
 namespace {
 
-using Bots::Bullets::Components::LaserBeam;
+using Bullets::Components::LaserBeam;
 
 // Level along the ground, but scaled by the full 3D length: a target above or below the spawn
 // point gives a direction shorter than 1, as authored beams expect.

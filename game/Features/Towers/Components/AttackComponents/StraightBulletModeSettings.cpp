@@ -15,7 +15,7 @@ StraightBulletModeSettings::StraightBulletModeSettings(Values values)
 
 StraightBulletModeSettings::ContinuousEffects
 StraightBulletModeSettings::GetDamageContinuousEffects(int shotNumber) const {
-    return Bots::Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
+    return Bullets::Effects::EffectsForShot(_sharedEffects.Of(_damageContinuousEffects), shotNumber);
 }
 
 void StraightBulletModeSettings::Describe(Engine::FieldList<StraightBulletModeSettings>& fields) {

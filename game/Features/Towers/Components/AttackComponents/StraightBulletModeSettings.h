@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 class StraightBullet;
 }
 
@@ -20,11 +20,11 @@ namespace Features::Towers::Components::AttackComponents {
 /// every bullet carries.
 class StraightBulletModeSettings {
   public:
-    using DamageContinuousEffect = Bots::Bullets::Effects::DamageContinuousEffect;
+    using DamageContinuousEffect = Bullets::Effects::DamageContinuousEffect;
     using ContinuousEffects = std::vector<std::shared_ptr<const DamageContinuousEffect>>;
 
     const std::string& ModeId() const { return _modeId; }
-    const Engine::PrefabRef<Bots::Bullets::Components::StraightBullet>& BulletPrefab() const { return _bulletPrefab; }
+    const Engine::PrefabRef<Bullets::Components::StraightBullet>& BulletPrefab() const { return _bulletPrefab; }
     /// Seconds between attacks before stat modifiers.
     float AttackCooldown() const { return _attackCooldown; }
     float Damage() const { return _damage; }
@@ -45,7 +45,7 @@ class StraightBulletModeSettings {
     /// For modes built in code; content sets these in the template.
     struct Values {
         std::string modeId = "default";
-        Engine::PrefabRef<Bots::Bullets::Components::StraightBullet> bulletPrefab;
+        Engine::PrefabRef<Bullets::Components::StraightBullet> bulletPrefab;
         float attackCooldown = 0.3f;
         float damage = 1.0f;
         float bulletSpeed = 10.0f;
@@ -65,7 +65,7 @@ class StraightBulletModeSettings {
 
   private:
     std::string _modeId = "default";
-    Engine::PrefabRef<Bots::Bullets::Components::StraightBullet> _bulletPrefab;
+    Engine::PrefabRef<Bullets::Components::StraightBullet> _bulletPrefab;
     float _attackCooldown = 0.3f;
     float _damage = 1.0f;
     float _bulletSpeed = 10.0f;
@@ -77,7 +77,7 @@ class StraightBulletModeSettings {
     bool _bulletFollowTarget = false;
     float _bulletFollowTargetRate = 0.5f;
     std::vector<DamageContinuousEffect> _damageContinuousEffects;
-    Bots::Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
+    Bullets::Effects::SharedRecords<DamageContinuousEffect> _sharedEffects;
 };
 
 } // namespace Features::Towers::Components::AttackComponents

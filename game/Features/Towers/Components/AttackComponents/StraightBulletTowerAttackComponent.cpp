@@ -90,7 +90,7 @@ StraightBulletTowerAttackComponent::CalculateTargetPosition(const Engine::Ref<AB
     if (!object) {
         return SpawnTransform().position();
     }
-    return Bots::Bullets::Components::TargetPrediction::AimPosition(
+    return Bullets::Components::TargetPrediction::AimPosition(
         *object, SpawnTransform().position(), GetFinalSpeed(mode.BulletSpeed()), mode.UsePositionPredictorIfPossible());
 }
 

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace Features::Bots::Bullets::Components {
+namespace Features::Bullets::Components {
 class StraightBullet;
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Services/Events/ApplicationEvents.h"
 #include "Core/Services/Events/Impl/EventBus.h"
 #include "Core/Services/TimeManagement/Impl/TimeScaleManagementService.h"
-#include "Modules/Analytic/Data/AnalyticEvents.h"
 #include "Support/GameTest.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Errors.h"
@@ -14,7 +14,7 @@
 
 using Core::Services::TimeManagement::Impl::TimerAction;
 using Core::Services::TimeManagement::Impl::TimeScaleManagementService;
-namespace AppEvents = Modules::Analytic::Data::AnalyticEvents;
+namespace AppEvents = Core::Services::Events::ApplicationEvents;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "../../Bots/BotTestParts.h"
 
 using Features::AreaEffects::Components::ContinuousAreaEffectComponent;
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
 using Features::Bots::EffectComponents::BotEffectComponent;
 using Features::Bots::Shared::Team;
 

@@ -10,7 +10,7 @@
 #include "../BotTestParts.h"
 
 using Features::Bots::AttackComponents::RangedAttackComponent;
-using Features::Bots::Bullets::Components::StraightBullet;
+using Features::Bullets::Components::StraightBullet;
 using Features::Bots::Shared::Team;
 
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/Physics/SphereCollider.h"
 #include "../BotTestParts.h"
 
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
-using Features::Bots::Bullets::Effects::DamageExplosionEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageExplosionEffect;
 using Features::Bots::EffectComponents::BotEffectComponent;
 using Features::Bots::Shared::Team;
 

@@ -13,7 +13,7 @@
 #include "../BotTestParts.h"
 
 using BotTests::WalkingBot;
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
 using Features::Bots::Shared::Team;
 
 namespace {

@@ -14,9 +14,9 @@ namespace BulletTests {
 namespace {
 
 using Engine::Vector3;
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
-using Features::Bots::Bullets::Effects::DamageExplosionEffect;
-using Features::Bots::Bullets::Effects::HealingMainPointEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageExplosionEffect;
+using Features::Bullets::Effects::HealingMainPointEffect;
 
 class ProjectileTest : public GameTests::GameTest {
   protected:

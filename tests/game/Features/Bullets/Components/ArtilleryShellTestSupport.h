@@ -11,8 +11,8 @@
 
 namespace ShellTests {
 
-using Features::Bots::Bullets::Components::AArtilleryShell;
-using Features::Bots::Bullets::Components::ArtilleryShell;
+using Features::Bullets::Components::AArtilleryShell;
+using Features::Bullets::Components::ArtilleryShell;
 
 /// An area that only holds what the shell gave it.
 class ShellTestArea final : public Features::AreaEffects::Components::AAreaEffectComponent {

@@ -200,9 +200,9 @@ TEST_F(ArtilleryShellTest, ExplosionDamagesEveryEnemyColliderInRadiusOnceWithFul
     Flight flight;
     flight.target = impact;
     ArtilleryShell* shell = Fire(flight);
-    Features::Bots::Bullets::Effects::DamageContinuousEffect burn;
-    shell->AddEffect(std::make_shared<const Features::Bots::Bullets::Effects::DamageContinuousEffect>(burn));
-    shell->AddEffect(std::make_shared<Features::Bots::Bullets::Effects::DamageExplosionEffect>(3.0f, 0.5f));
+    Features::Bullets::Effects::DamageContinuousEffect burn;
+    shell->AddEffect(std::make_shared<const Features::Bullets::Effects::DamageContinuousEffect>(burn));
+    shell->AddEffect(std::make_shared<Features::Bullets::Effects::DamageExplosionEffect>(3.0f, 0.5f));
     driver.RunForSeconds(1.2);
 
     for (std::size_t i = 0; i < enemies.size(); ++i) {

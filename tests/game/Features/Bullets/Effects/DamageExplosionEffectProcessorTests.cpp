@@ -21,8 +21,8 @@ namespace {
 using BulletTests::HealthTarget;
 using BulletTests::MakeTarget;
 using Engine::Vector3;
-using Features::Bots::Bullets::Effects::DamageExplosionEffect;
-using Features::Bots::Bullets::Effects::DamageExplosionEffectProcessor;
+using Features::Bullets::Effects::DamageExplosionEffect;
+using Features::Bullets::Effects::DamageExplosionEffectProcessor;
 using Features::Bots::Shared::Team;
 using Features::Towers::Components::AttackComponents::StraightBulletTowerAttackComponent;
 

@@ -7,7 +7,7 @@
 #include "Features/UI/Main/Menu/Views/Impl/MenuView.h"
 #include "Features/UI/Popups/InGameSettings/Views/Impl/InGameSettingsPopupView.h"
 #include "Features/UI/Popups/Win/Views/Impl/WinPopupView.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "engine/Platform/Application.h"
 #include "engine/Time/Time.h"
 #include "engine/UI/Button.h"
@@ -127,7 +127,7 @@ TEST_F(GameSceneFlowTest, PopupsWaitingForTheBattleGoWithItsLevel) {
     driver.Step(2);
     auto* win = Engine::FindObjectOfType<Features::UI::Popups::Win::Views::Impl::WinPopupView>();
     ASSERT_NE(win, nullptr);
-    const auto views = Resolve<Features::UI::ViewManagement::IViewManagerService>("GameGlobalContextInstaller");
+    const auto views = Resolve<Features::ViewManagement::IViewManagerService>("GameGlobalContextInstaller");
     ASSERT_NE(views, nullptr);
     views->OpenView<SettingsPopup>();
     ASSERT_EQ(Engine::FindObjectOfType<SettingsPopup>(), nullptr) << "it waits behind the win popup";

@@ -128,7 +128,7 @@ TEST_P(LevelManagementConstructTest, FirstMissingDependencyIsNamed) {
     auto pick = [given](int index, auto service) { return index < given ? service : nullptr; };
     try {
         level->Construct(pick(0, std::shared_ptr<Core::Services::Events::IEventBus>(bus)),
-                         pick(1, std::shared_ptr<Features::UI::ViewManagement::IViewManagerService>(services.views)),
+                         pick(1, std::shared_ptr<Features::ViewManagement::IViewManagerService>(services.views)),
                          pick(2, std::shared_ptr<Features::Progression::IProgressionService>(services.progression)),
                          pick(3, std::shared_ptr<Engine::IObjectResolver>(container)),
                          pick(4, container->Resolve<Services::IInGameCardsService>()),

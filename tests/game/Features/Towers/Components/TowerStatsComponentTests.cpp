@@ -9,7 +9,7 @@
 
 using Features::Towers::Components::TowerStatsComponent;
 using namespace Features::Towers::Stats;
-namespace Effects = Features::Bots::Bullets::Effects;
+namespace Effects = Features::Bullets::Effects;
 
 namespace {
 

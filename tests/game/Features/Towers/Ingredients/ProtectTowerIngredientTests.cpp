@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace TowerTests;
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
 using Features::Towers::Data::SelectTargetsType;
 using Features::Towers::Ingredients::ProtectTowerIngredient;
 using Features::Towers::Ingredients::ProtectTowerIngredientSettings;

@@ -13,10 +13,10 @@
 #include <vector>
 
 using namespace TowerTests;
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
-using Features::Bots::Bullets::Effects::DamageExplosionEffect;
-using Features::Bots::Bullets::Effects::EffectPtr;
-using Features::Bots::Bullets::Effects::HealingMainPointEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageExplosionEffect;
+using Features::Bullets::Effects::EffectPtr;
+using Features::Bullets::Effects::HealingMainPointEffect;
 using Features::Towers::Data::SelectTargetsType;
 using Features::Towers::Ingredients::DefaultIngredient;
 using namespace Features::Towers::Stats;

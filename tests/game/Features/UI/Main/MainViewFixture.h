@@ -15,7 +15,7 @@
 #include "Features/Progression/IProgressionService.h"
 #include "Features/ServiceLocator/GameSceneServiceLocator.h"
 #include "Features/UI/Main/MainViewClasses.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "Features/ViewManagement/ABaseViewComponent.h"
 #include "Support/GameTest.h"
 #include "engine/Assets/ContentReader.h"

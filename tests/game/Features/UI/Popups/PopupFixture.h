@@ -7,7 +7,7 @@
 #include "Features/GameLevel/Components/CardViewFixture.h"
 #include "Features/Progression/IProgressionService.h"
 #include "Features/UI/Popups/PopupClasses.h"
-#include "Features/UI/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/IViewManagerService.h"
 #include "Features/ViewManagement/ViewArguments.h"
 #include "Support/GameTest.h"
 #include "Support/ServiceDoubles.h"
@@ -26,7 +26,7 @@ namespace PopupTests {
 using RecordingProgression = GameTests::RecordingProgression;
 using RecordingTime = GameTests::TimeScaleDouble;
 
-struct IdleViewManager final : Features::UI::ViewManagement::IViewManagerService {
+struct IdleViewManager final : Features::ViewManagement::IViewManagerService {
     void OpenViewOfType(std::type_index, Features::ViewManagement::ViewArguments) override {}
     void CloseMainViews() override {}
     void WithdrawViewOfType(std::type_index) override {}

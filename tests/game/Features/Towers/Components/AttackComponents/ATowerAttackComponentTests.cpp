@@ -80,9 +80,9 @@ TEST_F(TowerAttackTest, BulletsCarryTheTowersEffectsForTheirVolleyNumber) {
     Values values = Still({});
     values.attackCooldown = 100.0f;
     StraightAttackRig rig = RigWithEnemy(values);
-    Features::Bots::Bullets::Effects::HealingMainPointEffect everySecond(0.2f);
+    Features::Bullets::Effects::HealingMainPointEffect everySecond(0.2f);
     everySecond.SetShotNumberToUse(2);
-    rig.stats->AddEffect(std::make_shared<const Features::Bots::Bullets::Effects::HealingMainPointEffect>(everySecond));
+    rig.stats->AddEffect(std::make_shared<const Features::Bullets::Effects::HealingMainPointEffect>(everySecond));
 
     std::vector<bool> carried;
     for (int volley = 1; volley <= 4; ++volley) {

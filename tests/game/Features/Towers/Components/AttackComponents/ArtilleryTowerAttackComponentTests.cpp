@@ -17,7 +17,7 @@ namespace {
 using BulletTests::HealthTarget;
 using BulletTests::MakeTarget;
 using Engine::Vector3;
-using Features::Bots::Bullets::Effects::DamageContinuousEffect;
+using Features::Bullets::Effects::DamageContinuousEffect;
 using Features::Towers::Components::AttackComponents::ArtilleryModeSettings;
 using Features::Towers::Components::AttackComponents::ArtilleryTowerAttackComponent;
 using ShellTests::AArtilleryShell;

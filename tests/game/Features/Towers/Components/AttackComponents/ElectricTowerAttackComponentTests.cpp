@@ -156,7 +156,7 @@ TEST_F(ElectricAttackTest, DeadMiddleLinkGoesDarkAndTheLastOneKeepsItsFactor) {
 }
 
 TEST_F(ElectricAttackTest, EffectsAreHandedOutWhenTheChainEndsOnlyToLinksStillAlive) {
-    using Features::Bots::Bullets::Effects::DamageContinuousEffect;
+    using Features::Bullets::Effects::DamageContinuousEffect;
     struct Case {
         const char* what;
         bool allDie;

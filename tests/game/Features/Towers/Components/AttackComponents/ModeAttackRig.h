@@ -24,8 +24,8 @@
 
 namespace ModeTests {
 
-using Features::Bots::Bullets::Components::ElectricChain;
-using Features::Bots::Bullets::Components::LaserBeam;
+using Features::Bullets::Components::ElectricChain;
+using Features::Bullets::Components::LaserBeam;
 using Features::Bots::Shared::Team;
 using Features::Towers::Components::BulletsContainer;
 using Features::Towers::Components::DefaultTowerComponent;

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
-namespace Features::UI::ViewManagement {
+namespace Features::ViewManagement {
 
 class IViewManagerService {
   public:
@@ -37,4 +37,4 @@ class IViewManagerService {
     virtual void DropQueuedViews(Features::ViewManagement::Data::ViewLayer layer) = 0;
 };
 
-} // namespace Features::UI::ViewManagement
+} // namespace Features::ViewManagement

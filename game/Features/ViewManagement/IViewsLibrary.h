@@ -4,10 +4,8 @@
 #include <typeindex>
 
 namespace Features::ViewManagement {
-class ABaseViewComponent;
-}
 
-namespace Features::UI::ViewManagement {
+class ABaseViewComponent;
 
 /// The authored list of view templates, found by view type.
 class IViewsLibrary {
@@ -20,4 +18,4 @@ class IViewsLibrary {
     virtual Engine::Ref<Features::ViewManagement::ABaseViewComponent> GetPrefabForView(std::type_index viewType) = 0;
 };
 
-} // namespace Features::UI::ViewManagement
+} // namespace Features::ViewManagement

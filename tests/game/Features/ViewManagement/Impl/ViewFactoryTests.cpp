@@ -11,7 +11,7 @@ using ViewFactory = ViewsTest;
 
 TEST_F(ViewFactory, WithoutResolverMakesPlainUninjectedCopies) {
     Engine::GameObject* root = Engine::GameObject::Create("Bare");
-    auto* bare = root->AddComponent<Features::UI::ViewManagement::Impl::ViewFactory>();
+    auto* bare = root->AddComponent<Features::ViewManagement::Impl::ViewFactory>();
     bare->SetViewsLibrary(library);
     Engine::GameObject::Create("Popups", &root->transform())
         ->AddComponent<Features::ViewManagement::Impl::ViewContainer>()

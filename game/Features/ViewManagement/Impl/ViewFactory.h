@@ -3,8 +3,8 @@
 // (the containers lie on or below this component's object) and reports each created view's
 // close once. With a resolver, every component of a new view is injected before any of them
 // wakes; without one the view is a plain copy and nothing is injected.
-#include "Features/UI/ViewManagement/IViewFactory.h"
-#include "Features/UI/ViewManagement/Impl/ViewsLibrary.h"
+#include "Features/ViewManagement/IViewFactory.h"
+#include "Features/ViewManagement/Impl/ViewsLibrary.h"
 #include "Features/ViewManagement/Impl/ViewContainer.h"
 #include "engine/Injection/IObjectResolver.h"
 #include "engine/Injection/Injectable.h"
@@ -18,7 +18,7 @@ namespace Engine {
 template <typename T> class FieldList;
 }
 
-namespace Features::UI::ViewManagement::Impl {
+namespace Features::ViewManagement::Impl {
 
 class ViewFactory final : public Engine::Injectable<ViewFactory, Engine::Behaviour>, public IViewFactory {
   public:
@@ -61,4 +61,4 @@ class ViewFactory final : public Engine::Injectable<ViewFactory, Engine::Behavio
     std::shared_ptr<Engine::IObjectResolver> _container;
 };
 
-} // namespace Features::UI::ViewManagement::Impl
+} // namespace Features::ViewManagement::Impl

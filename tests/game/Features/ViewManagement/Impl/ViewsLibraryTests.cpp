@@ -43,7 +43,7 @@ TEST_F(ViewsLibrary, MapIsBuiltOnFirstLookupOnly) {
 }
 
 TEST_F(ViewsLibrary, EmptyEntriesAndRootsWithoutViewAreSkipped) {
-    auto* other = Engine::CreateObject<Features::UI::ViewManagement::Impl::ViewsLibrary>();
+    auto* other = Engine::CreateObject<Features::ViewManagement::Impl::ViewsLibrary>();
     other->SetViews({{},
                      ReadViewPrefab(R"({"root": {"name": "NoView"}})", "Tests/NoView.prefab.json"),
                      ViewPrefab("Popup", "ViewTestsPopupView", "PopupView")});
@@ -52,7 +52,7 @@ TEST_F(ViewsLibrary, EmptyEntriesAndRootsWithoutViewAreSkipped) {
 }
 
 TEST_F(ViewsLibrary, EmptyLibraryFailsEveryLookup) {
-    auto* empty = Engine::CreateObject<Features::UI::ViewManagement::Impl::ViewsLibrary>();
+    auto* empty = Engine::CreateObject<Features::ViewManagement::Impl::ViewsLibrary>();
 
     EXPECT_THROW(empty->GetPrefabForView(typeid(IViewComponent)), Engine::InvalidOperationError);
 }

@@ -11,7 +11,7 @@
 // inactive holder in the persistent scene: never active, those copies never wake, and
 // "active only" queries never see them. The factory creates views from the prefabs, not
 // from these copies. If the holder is gone (a new runtime), the map is built again.
-#include "Features/UI/ViewManagement/IViewsLibrary.h"
+#include "Features/ViewManagement/IViewsLibrary.h"
 #include "Features/ViewManagement/ABaseViewComponent.h"
 #include "engine/Assets/PrefabRef.h"
 #include "engine/Assets/ScriptableObject.h"
@@ -27,7 +27,7 @@ namespace Engine {
 template <typename T> class FieldList;
 }
 
-namespace Features::UI::ViewManagement::Impl {
+namespace Features::ViewManagement::Impl {
 
 class ViewsLibrary final : public Engine::ScriptableObject, public IViewsLibrary {
   public:
@@ -60,4 +60,4 @@ class ViewsLibrary final : public Engine::ScriptableObject, public IViewsLibrary
     Engine::Ref<Engine::GameObject> _templateHolder;
 };
 
-} // namespace Features::UI::ViewManagement::Impl
+} // namespace Features::ViewManagement::Impl

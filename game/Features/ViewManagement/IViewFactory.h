@@ -5,7 +5,7 @@
 
 #include <typeindex>
 
-namespace Features::UI::ViewManagement {
+namespace Features::ViewManagement {
 
 /// Creates views from their templates under the container of their layer and reports each
 /// created view's close once.
@@ -29,4 +29,4 @@ class IViewFactory {
     virtual void CloseMainViews() = 0;
 };
 
-} // namespace Features::UI::ViewManagement
+} // namespace Features::ViewManagement

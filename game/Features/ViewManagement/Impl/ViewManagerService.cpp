@@ -1,4 +1,4 @@
-#include "Features/UI/ViewManagement/Impl/ViewManagerService.h"
+#include "Features/ViewManagement/Impl/ViewManagerService.h"
 
 #include "engine/Assets/FieldList.h"
 #include "engine/Injection/TypeName.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace Features::UI::ViewManagement::Impl {
+namespace Features::ViewManagement::Impl {
 
 using Features::ViewManagement::IViewComponent;
 using Features::ViewManagement::ViewArguments;
@@ -168,4 +168,4 @@ void ViewManagerService::Describe(Engine::FieldList<ViewManagerService>& fields)
     fields.Field("_viewFactory", &ViewManagerService::_viewFactory);
 }
 
-} // namespace Features::UI::ViewManagement::Impl
+} // namespace Features::ViewManagement::Impl

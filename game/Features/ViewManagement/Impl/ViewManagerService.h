@@ -12,8 +12,8 @@
 // a popup waiting for a battle that was cleared) is withdrawn or dropped from its queue, so
 // that no view opens over a screen where nobody can answer it. Views are matched by the class
 // of their template, whichever lookup key they were requested under.
-#include "Features/UI/ViewManagement/IViewManagerService.h"
-#include "Features/UI/ViewManagement/Impl/ViewFactory.h"
+#include "Features/ViewManagement/IViewManagerService.h"
+#include "Features/ViewManagement/Impl/ViewFactory.h"
 #include "Features/ViewManagement/Data/ViewLayer.h"
 #include "Features/ViewManagement/IViewComponent.h"
 #include "engine/Injection/TypeList.h"
@@ -30,7 +30,7 @@ namespace Engine {
 template <typename T> class FieldList;
 }
 
-namespace Features::UI::ViewManagement::Impl {
+namespace Features::ViewManagement::Impl {
 
 class ViewManagerService final : public Engine::Behaviour, public IViewManagerService {
     using Layer = Features::ViewManagement::Data::ViewLayer;
@@ -75,4 +75,4 @@ class ViewManagerService final : public Engine::Behaviour, public IViewManagerSe
     std::map<Layer, std::vector<ViewRef>> _activeViews;
 };
 
-} // namespace Features::UI::ViewManagement::Impl
+} // namespace Features::ViewManagement::Impl

@@ -1,4 +1,4 @@
-#include "Features/UI/ViewManagement/Impl/ViewFactory.h"
+#include "Features/ViewManagement/Impl/ViewFactory.h"
 
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/Instantiate.h"
@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Features::UI::ViewManagement::Impl {
+namespace Features::ViewManagement::Impl {
 
 using Features::ViewManagement::ABaseViewComponent;
 using Features::ViewManagement::IViewComponent;
@@ -114,4 +114,4 @@ void ViewFactory::Describe(Engine::FieldList<ViewFactory>& fields) {
     fields.Field("_viewsLibrary", &ViewFactory::_viewsLibrary);
 }
 
-} // namespace Features::UI::ViewManagement::Impl
+} // namespace Features::ViewManagement::Impl

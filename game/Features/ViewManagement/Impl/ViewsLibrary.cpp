@@ -1,4 +1,4 @@
-#include "Features/UI/ViewManagement/Impl/ViewsLibrary.h"
+#include "Features/ViewManagement/Impl/ViewsLibrary.h"
 
 #include "engine/Assets/FieldList.h"
 #include "engine/Assets/Instantiate.h"
@@ -7,7 +7,7 @@
 #include "engine/Platform/Log.h"
 #include "engine/Scenes/SceneManager.h"
 
-namespace Features::UI::ViewManagement::Impl {
+namespace Features::ViewManagement::Impl {
 
 using Features::ViewManagement::ABaseViewComponent;
 using Features::ViewManagement::IViewComponent;
@@ -70,4 +70,4 @@ void ViewsLibrary::Describe(Engine::FieldList<ViewsLibrary>& fields) {
     fields.Field("_views", &ViewsLibrary::_views);
 }
 
-} // namespace Features::UI::ViewManagement::Impl
+} // namespace Features::ViewManagement::Impl
